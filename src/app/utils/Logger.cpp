@@ -1,0 +1,110 @@
+#include "Logger.h"
+
+#include "NumberText.h"
+
+#include <QMetaProperty>
+
+#include <cstdio>
+
+namespace {
+Logger::Sink& sink()
+{
+    static Logger::Sink s;
+    return s;
+}
+
+QString valueText(const QVariant& value);
+
+QString fieldsText(const QVariant& value)
+{
+    QString out = QStringLiteral("{");
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            out += it.key() + QLatin1Char('=') + valueText(it.value()) + QLatin1Char(';');
+    } else if (const QMetaObject* mo = value.metaType().metaObject()) {
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            out += QString::fromLatin1(p.name()) + QLatin1Char('=') + valueText(p.readOnGadget(value.constData()))
+                   + QLatin1Char(';');
+        }
+    }
+    if (out.size() > 1)
+        out.chop(1);
+    return out + QLatin1Char('}');
+}
+
+bool isRecord(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantMap)
+        return true;
+    const QMetaObject* mo = value.metaType().metaObject();
+    return mo && !(value.metaType().flags() & QMetaType::PointerToQObject);
+}
+
+QString valueText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("null");
+    if (isRecord(value))
+        return fieldsText(value);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return numberText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return value.toString();
+    }
+}
+} // namespace
+
+void Logger::debug(const QString& message, const char* className)
+{
+    if (level <= LEVEL_DEBUG)
+        print(QStringLiteral("debug"), message, LEVEL_DEBUG, className);
+}
+
+void Logger::warn(const QString& message, const char* className)
+{
+    if (level <= LEVEL_WARN)
+        print(QStringLiteral("warn"), message, LEVEL_WARN, className);
+}
+
+void Logger::error(const QString& message, const char* className)
+{
+    if (level <= LEVEL_ERROR)
+        print(QStringLiteral("error"), message, LEVEL_ERROR, className);
+}
+
+void Logger::print(const QString& levelName, const QString& message, double, const char* className)
+{
+    QString line = QLatin1Char('[') + levelName + QStringLiteral("]-[")
+                   + (message.isNull() ? QStringLiteral("null") : message) + QLatin1Char(']');
+    if (className)
+        line += QStringLiteral("-{") + QString::fromUtf8(className) + QLatin1Char('}');
+    if (!show_in_console)
+        return;
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+QString Logger::toStr(const QVariant& value)
+{
+    return isRecord(value) ? fieldsText(value) : fieldsText(QVariantMap{});
+}
+
+void Logger::setSink(Sink s)
+{
+    sink() = std::move(s);
+}

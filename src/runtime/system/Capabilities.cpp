@@ -1,0 +1,61 @@
+#include "Capabilities.h"
+
+#include <QLocale>
+#include <QSysInfo>
+
+#include <optional>
+
+namespace rt {
+
+namespace {
+std::optional<QString> g_version;
+std::optional<QStringList> g_languages;
+
+QString platformCode()
+{
+    const QString os = QSysInfo::productType();
+    if (os == QLatin1String("android"))
+        return QStringLiteral("AND");
+    if (os == QLatin1String("ios"))
+        return QStringLiteral("IOS");
+    if (os == QLatin1String("windows"))
+        return QStringLiteral("WIN");
+    if (os == QLatin1String("macos") || os == QLatin1String("osx"))
+        return QStringLiteral("MAC");
+    if (os == QLatin1String("qnx"))
+        return QStringLiteral("QNX");
+    return QStringLiteral("LNX");
+}
+} // namespace
+
+QString Capabilities::version()
+{
+    if (g_version)
+        return *g_version;
+    return platformCode() + QLatin1Char(' ') + QStringLiteral(QT_VERSION_STR).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void Capabilities::setVersion(const QString& version)
+{
+    g_version = version;
+}
+
+QStringList Capabilities::languages()
+{
+    if (g_languages)
+        return *g_languages;
+    return QLocale::system().uiLanguages();
+}
+
+void Capabilities::setLanguages(const QStringList& languages)
+{
+    g_languages = languages;
+}
+
+void Capabilities::resetOverrides()
+{
+    g_version.reset();
+    g_languages.reset();
+}
+
+} // namespace rt

@@ -1,0 +1,35 @@
+// tavrino-probe: runs the client's layers headless and prints what they report.
+
+#include "ProbeCommands.h"
+#include "ProbeOutput.h"
+
+#include "utils/Logger.h"
+
+#include "runtime/core/ErrorGuard.h"
+#include "runtime/core/GuardedApplication.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+const std::pair<const char*, std::function<int(const QStringList&)>> kCommands[] = {
+    {"table", runTable}, {"login", runLogin}, {"desk-config", runDeskConfig},
+    {"video", runVideo}, {"roads", runRoads},
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    rt::GuardedApplication app(argc, argv);
+    rt::setErrorReporter([](const QString& message) { Logger::error(message); });
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty()) {
+        for (const auto& [name, run] : kCommands) {
+            if (args.first() == QLatin1String(name))
+                return run(args.mid(1));
+        }
+    }
+    return probe::usage(QStringLiteral("usage: tavrino-probe table|login|desk-config|video|roads [options]"));
+}
