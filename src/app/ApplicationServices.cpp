@@ -1,0 +1,3 @@
+#include "ApplicationServices.h"
+
+ApplicationServices::~ApplicationServices() = default;

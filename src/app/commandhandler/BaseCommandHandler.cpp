@@ -1,0 +1,8 @@
+#include "BaseCommandHandler.h"
+
+BaseCommandHandler::~BaseCommandHandler() = default;
+
+bool BaseCommandHandler::handleCommand(BaseSocketTool&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Langnage.h"
+
+void Langnage::setLangnage(double frame)
+{
+    s_frame = frame;
+}
