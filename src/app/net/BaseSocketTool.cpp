@@ -11,3 +11,8 @@ void BaseSocketTool::disconnectAndExit()
     if (_socket)
         _socket->close();
 }
+
+void BaseSocketTool::protocolError(const QString&)
+{
+    disconnectAndExit();
+}

@@ -22,6 +22,9 @@ public:
     GameSocket* socket() const { return _socket; }
     // Ends the connection for good.
     virtual void disconnectAndExit();
+    // The server sent something that cannot be decoded (an impossible count or
+    // length): logs it, ends the connection and reports a connection error.
+    virtual void protocolError(const QString& reason);
 
 protected:
     GameSocket* _socket = nullptr;
