@@ -18,19 +18,20 @@ void CommandManager::registerCommandHandler(int cmd, const QString& name, std::s
 
 HandlerParam CommandManager::handleCommand(int cmd, BaseSocketTool& skt)
 {
-    BaseCommandHandler* handler = handlerFor(cmd);
+    std::shared_ptr<BaseCommandHandler> handler = handlerFor(cmd);
     if (!handler) {
         Logger::error(QStringLiteral("未能识别的指令：") + QString::number(cmd));
         skt.disconnectAndExit();
         return HandlerParam(nullptr, false);
     }
-    return HandlerParam(handler, handler->handleCommand(skt));
+    const bool consumed = handler->handleCommand(skt);
+    return HandlerParam(std::move(handler), consumed);
 }
 
-BaseCommandHandler* CommandManager::handlerFor(int cmd)
+std::shared_ptr<BaseCommandHandler> CommandManager::handlerFor(int cmd)
 {
     const auto it = allHandler.find(cmd);
-    return it == allHandler.end() ? nullptr : it->second.get();
+    return it == allHandler.end() ? nullptr : it->second;
 }
 
 void CommandManager::clear()

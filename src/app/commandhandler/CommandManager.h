@@ -22,7 +22,7 @@ public:
     // the room connection; the result then has no handler and sucess false.
     static HandlerParam handleCommand(int cmd, BaseSocketTool& skt);
     // The registered handler of cmd, or null.
-    static BaseCommandHandler* handlerFor(int cmd);
+    static std::shared_ptr<BaseCommandHandler> handlerFor(int cmd);
     // Drops every handler (tests).
     static void clear();
 
