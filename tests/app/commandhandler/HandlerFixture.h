@@ -18,8 +18,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Every event type the handlers dispatch.
 inline const QStringList kHandlerEventTypes = {
