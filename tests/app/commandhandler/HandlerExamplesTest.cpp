@@ -3,6 +3,8 @@
 
 #include "HandlerExamples.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -146,6 +148,29 @@ TEST(HandlerStreamTest, AllCommandsBackToBackInAnyChunking)
         EXPECT_EQ(skt.sock().bytesAvailable(), 0);
         EXPECT_FALSE(driver.pending);
         EXPECT_EQ(skt.exits, 0);
+    }
+}
+
+// Arbitrary bytes in arbitrary chunks: no handler reads past the waiting bytes
+// (a short read would throw) and every one either waits or finishes.
+TEST(HandlerRobustnessTest, ArbitraryBytesNeverReadPastTheWaitingBytes)
+{
+    FakeApplication app;
+    LogCapture quiet;
+    for (const HandlerExample& example : handlerExamples()) {
+        for (quint32 seed = 1; seed <= 50; ++seed) {
+            SCOPED_TRACE(testing::Message() << example.name << " seed " << seed);
+            QRandomGenerator random(seed);
+            TestSocketTool skt;
+            auto handler = freshHandler(example.cmd);
+            for (int chunk = 0; chunk < 8 && skt.sock().connected(); ++chunk) {
+                QByteArray bytes(qsizetype(random.bounded(0, 12)), Qt::Uninitialized);
+                for (char& c : bytes)
+                    c = char(random.bounded(256));
+                skt.feed(bytes);
+                ASSERT_NO_THROW(handler->handleCommand(skt));
+            }
+        }
     }
 }
 
