@@ -14,7 +14,7 @@ public:
     static inline const QString LOGIN_FAULT = QStringLiteral("LOGIN_FAULT");              // message text
     static inline const QString LOGIN_SECUSS = QStringLiteral("LOGIN_SECUSS");            // null
     static inline const QString COUNT_DOWN = QStringLiteral("COUNT_DOWN");                // seconds left
-    static inline const QString UPDATE_MESSAGE = QStringLiteral("UPDATE_MESSAGE");        // texts: Chinese, English, Thai
+    static inline const QString UPDATE_MESSAGE = QStringLiteral("UPDATE_MESSAGE");        // Chinese, English, Thai
     static inline const QString FAPAI = QStringLiteral("FAPAI");                          // FaPaiData
     static inline const QString REFAPAI = QStringLiteral("reFaPai");                      // null
     static inline const QString BET_RESULT = QStringLiteral("BET_RESULT");                // BetResultData
@@ -22,7 +22,7 @@ public:
     static inline const QString STAKE_RETURN = QStringLiteral("StakeReturn");             // five Stake
     static inline const QString NEW_ROUND = QStringLiteral("newRound");                   // RoundData
     static inline const QString NEW_RUN = QStringLiteral("newRun");                       // RoundData
-    static inline const QString BEGIN_OPEN_PAI = QStringLiteral("BeginOpenPai");          // server minus local time, ms
+    static inline const QString BEGIN_OPEN_PAI = QStringLiteral("BeginOpenPai");          // server - local, ms
     static inline const QString TONG_JI = QStringLiteral("TongJi");                       // TongJiData
     static inline const QString GET_CLIENT_STAKE_LIMIT = QStringLiteral("getClientStakeLimit"); // StakeLimitData
     static inline const QString GAME_INFO_RETURN = QStringLiteral("gameInfoReturn");      // GameInfoData
