@@ -208,6 +208,10 @@ TEST(MessageTableTest, FixedTextsAreByteIdentical)
     }
     EXPECT_TRUE(text("en", "msg72").endsWith(QStringLiteral("!   ")));
     EXPECT_TRUE(text("en", "msg42").endsWith(QStringLiteral(", ")));
+    EXPECT_TRUE(text("en", "msg75").endsWith(QStringLiteral(". ")));
+    // The Thai texts keep their trailing spaces through the build as well.
+    EXPECT_TRUE(text("th", "msg42").endsWith(QStringLiteral("จอ ")));
+    EXPECT_TRUE(text("th", "msg72").endsWith(QStringLiteral("!   ")));
 }
 
 TEST(MessageTableTest, TitleAndAboutNotice)
