@@ -4,7 +4,7 @@
 
 namespace {
 const QColor kLineColour(0xcc, 0xcc, 0xcc);
-const QColor kBoardColour(0xff, 0xff, 0xff, 240);
+const QColor kBoardColour(0xff, 0xff, 0xff);
 } // namespace
 
 QRectF RoadGrid::bounds(int columns, int rows, int step)

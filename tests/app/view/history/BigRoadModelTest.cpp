@@ -36,6 +36,11 @@ struct PlacementCase
     int type;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BigRoadPlacement : public ::testing::TestWithParam<PlacementCase>
 {};
 

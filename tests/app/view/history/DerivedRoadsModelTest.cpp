@@ -78,6 +78,11 @@ struct RoadSizeCase
     bool bigEye, small, cockroach; // whether each road has an analysis at all
 };
 
+void PrintTo(const RoadSizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DerivedRoadsNeedColumns : public ::testing::TestWithParam<RoadSizeCase>
 {};
 
@@ -133,6 +138,11 @@ struct DrawCase
     Columns analysis;
     QList<RoadCell> cells;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DerivedRoadDrawing : public ::testing::TestWithParam<DrawCase>
 {};

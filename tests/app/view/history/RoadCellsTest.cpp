@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,11 @@ struct FrameCase
     int dalu;
     int zhuzai;
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.hand;
+}
 
 class CellFrameChoice : public ::testing::TestWithParam<FrameCase>
 {};
@@ -45,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Hands, CellFrameChoice,
                                            FrameCase{"C4", 25, 9},
                                            // Points that no numeral shows keep the winner's colour.
                                            FrameCase{"B12", 31, 5}, FrameCase{"P10", 32, 1},
-                                           FrameCase{"T15", 33, 9}, FrameCase{"B-1", 31, 5}));
+                                           FrameCase{"T15", 33, 9}, FrameCase{"B-1", 31, 5}),
+                         [](const auto& info) {
+                             std::string name = info.param.hand;
+                             std::replace(name.begin(), name.end(), '-', 'm');
+                             return name;
+                         });
 
 TEST(RoadCellsTest, PairFlagsAboveThreeShowThePlayerPair)
 {
