@@ -1,6 +1,9 @@
 #include "HistoryCaptions.h"
 
+#include "utils/ResourceUtil.h"
 #include "view/Langnage.h"
+
+#include "runtime/core/Event.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,11 +14,13 @@ constexpr int kSmallestPx = 7;
 constexpr qreal kLineHeight = 16;
 } // namespace
 
-HistoryCaptions::HistoryCaptions(QGraphicsItem* parent) : QGraphicsItem(parent)
+HistoryCaptions::HistoryCaptions(QGraphicsItem* parent) : QGraphicsObject(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setAcceptTouchEvents(false);
+    if (ResourceUtil* texts = ResourceUtil::getInstance())
+        texts->addEventListener(ResourceUtil::CHANGE, this, [this](rt::Event&) { update(); });
 }
 
 QStringList HistoryCaptions::captions(int languageFrame)

@@ -1,13 +1,14 @@
 #pragma once
 // The three tab captions of the history board (big road, bead plate, derived
-// roads, top to bottom), in the current language. It takes no touches, so a
-// touch on a caption reaches the tab below it.
+// roads, top to bottom), in the current language, redrawn on every language
+// change. It takes no touches, so a touch on a caption reaches the tab below it.
 
-#include <QGraphicsItem>
+#include <QGraphicsObject>
 #include <QStringList>
 
-class HistoryCaptions : public QGraphicsItem
+class HistoryCaptions : public QGraphicsObject
 {
+    Q_OBJECT
 public:
     static constexpr qreal WIDTH = 40.8;
     static constexpr qreal HEIGHT = 107.75;

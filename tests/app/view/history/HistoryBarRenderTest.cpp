@@ -3,8 +3,10 @@
 
 #include "Hands.h"
 
+#include "view/Langnage.h"
 #include "view/history/DaluMC.h"
 #include "view/history/HistoryBar.h"
+#include "view/history/HistoryCaptions.h"
 #include "view/history/HistoryTabButton.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,26 @@ TEST(HistoryBarRenderTest, LongShoeOnAllThreeBoards)
     }
     sheetPainter.end();
     EXPECT_TRUE(sheet.save(artifact(QStringLiteral("history_board.png"))));
+}
+
+TEST(HistoryBarRenderTest, TabCaptionsInEveryLanguage)
+{
+    const double previous = Langnage::currentFrame();
+    QGraphicsScene scene;
+    auto* bar = new HistoryBar;
+    scene.addItem(bar);
+    const QRectF tabs(0, 0, 90, HistoryBar::HEIGHT);
+    QImage sheet(int(tabs.width()) * kScale * 4, int(tabs.height()) * kScale,
+                 QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&sheet);
+    for (int frame = 1; frame <= 4; ++frame) {
+        Langnage::setLangnage(frame);
+        bar->label_mc()->update();
+        painter.drawImage(int(tabs.width()) * kScale * (frame - 1), 0, render(scene, tabs, kFelt, kScale));
+    }
+    painter.end();
+    Langnage::setLangnage(previous);
+    EXPECT_TRUE(sheet.save(artifact(QStringLiteral("history_tab_captions.png"))));
 }
 
 // Eight leading ties put cells in rows 6 and 7, below the grid: they are clipped
