@@ -58,10 +58,9 @@ QString artifact(const QString& name)
     return QStringLiteral(TAVRINO_ARTIFACTS_DIR) + QLatin1Char('/') + name;
 }
 
-TEST(HistoryBarRenderTest, LongShoeOnAllThreeBoards)
+// Draws the shoe on each of the three boards: one PNG per board and one sheet of all three.
+void renderShoe(const QList<Record>& shoe, const QString& name)
 {
-    const QList<Record> shoe = hands(kLongShoe);
-    ASSERT_GE(shoe.size(), 60);
     QGraphicsScene scene;
     auto* bar = new HistoryBar;
     scene.addItem(bar);
@@ -73,10 +72,9 @@ TEST(HistoryBarRenderTest, LongShoeOnAllThreeBoards)
     const struct
     {
         HistoryTabButton* tab;
-        const char* file;
-    } views[] = {{bar->dalu_btn(), "history_big_road.png"},
-                 {bar->zzl_btn(), "history_bead_plate.png"},
-                 {bar->zll_btn(), "history_derived_roads.png"}};
+        const char* board;
+    } views[] = {
+        {bar->dalu_btn(), "big_road"}, {bar->zzl_btn(), "bead_plate"}, {bar->zll_btn(), "derived_roads"}};
     QImage sheet(int(panel.width() * kScale), int(panel.height() * kScale) * 3,
                  QImage::Format_ARGB32_Premultiplied);
     QPainter sheetPainter(&sheet);
@@ -85,11 +83,28 @@ TEST(HistoryBarRenderTest, LongShoeOnAllThreeBoards)
         tap(scene, v.tab);
         ASSERT_EQ(v.tab->currentFrame(), 2);
         const QImage image = render(scene, panel, kFelt, kScale);
-        EXPECT_TRUE(image.save(artifact(QString::fromLatin1(v.file))));
+        EXPECT_TRUE(
+            image.save(artifact(name + QLatin1Char('_') + QLatin1String(v.board) + QStringLiteral(".png"))));
         sheetPainter.drawImage(0, row++ * image.height(), image);
     }
     sheetPainter.end();
-    EXPECT_TRUE(sheet.save(artifact(QStringLiteral("history_board.png"))));
+    EXPECT_TRUE(sheet.save(artifact(name + QStringLiteral(".png"))));
+}
+
+TEST(HistoryBarRenderTest, LongShoeOnAllThreeBoards)
+{
+    const QList<Record> shoe = hands(kLongShoe);
+    ASSERT_GE(shoe.size(), 60);
+    renderShoe(shoe, QStringLiteral("history_board"));
+}
+
+// A long banker dragon: the big road wraps it into the next columns and the
+// derived roads fold their long runs along the bottom row.
+TEST(HistoryBarRenderTest, DragonShoe)
+{
+    renderShoe(hands(QStringLiteral("P5,B6,P7,B8,P8,P9,B7,P6,") + times(14, "B8") +
+                     ",T4,B9p,P6,P7,B5,P8,P9,P7," + times(9, "B6") + ",P7b,B8"),
+               QStringLiteral("history_dragon"));
 }
 
 TEST(HistoryBarRenderTest, TabCaptionsInEveryLanguage)
