@@ -1,5 +1,5 @@
-#include "Accounts.h"
 #include "DealerTable.h"
+#include "Accounts.h"
 #include "ServerStreamDecoder.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,8 @@ TEST_F(DealerTableTest, PlayerWhoLeavesMidHandIsStillSettled)
     const qsizetype bobSeen = received[2].size();
     stepUntil(1, 9);
     EXPECT_EQ(received[2].size(), bobSeen) << "nothing is sent to a seat that left";
-    const qint64 returned = BetBook::returnFor(BetBook::Banker, 200, BaccaratRules::outcome(table->currentHand()));
+    const qint64 returned =
+        BetBook::returnFor(BetBook::Banker, 200, BaccaratRules::outcome(table->currentHand()));
     EXPECT_EQ(balance("bob"), 800 + returned);
     EXPECT_FALSE(table->isSeated(2));
 }
