@@ -253,6 +253,30 @@ TEST_F(EndToEnd, TableConfigurationNamesServersIdentityAndVideo)
     EXPECT_EQ(get(QStringLiteral("/nothing/here")).status, 404);
 }
 
+TEST_F(EndToEnd, WebServiceRefusesWhatItDoesNotServe)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray request;
+        QByteArray statusLine;
+    } cases[] = {
+        {"post", "POST /WebApp/Mobile/txt/cfg.txt HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 405"},
+        {"bad request line", "GET\r\n\r\n", "HTTP/1.1 400"},
+        {"not a path", "GET cfg.txt HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+        {"endless head", "GET / HTTP/1.1\r\nX: " + QByteArray(10000, 'x'), "HTTP/1.1 431"},
+        {"path in another case", "GET /webapp/mobile/TXT/CFG.TXT HTTP/1.1\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const Case& c : cases) {
+        TestClient client(simulator->httpPort(), false);
+        client.decodes = false;
+        client.send(c.request);
+        EXPECT_TRUE(client.waitClosed()) << c.name;
+        EXPECT_TRUE(client.raw.startsWith(c.statusLine))
+            << c.name << ": " << client.raw.left(40).toStdString();
+    }
+}
+
 TEST_F(EndToEnd, HallLogsInAnswersHeartbeatsAndRefuses)
 {
     TestClient hall(simulator->hallPort(), false);

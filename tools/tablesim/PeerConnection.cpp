@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace tablesim {
 
@@ -16,6 +17,8 @@ PeerConnection::PeerConnection(QTcpSocket* socket, int id, QString kind, QObject
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error != QAbstractSocket::RemoteHostClosedError && !m_closing)
             qCInfo(lcPeer).noquote() << m_kind << peerName() << "socket error:" << m_socket->errorString();
+        if (m_socket->state() == QAbstractSocket::UnconnectedState)
+            onDisconnected();
     });
 }
 
@@ -50,10 +53,16 @@ void PeerConnection::closeWithReason(const QString& reason, bool flush)
     QMetaObject::invokeMethod(
         this,
         [this, flush] {
-            if (flush)
+            if (flush) {
                 m_socket->disconnectFromHost();
-            else
+                // A client that never reads would hold the closing socket for good.
+                QTimer::singleShot(kFlushTimeoutMs, this, [this] {
+                    m_socket->abort();
+                    onDisconnected();
+                });
+            } else {
                 m_socket->abort();
+            }
             if (m_socket->state() == QAbstractSocket::UnconnectedState)
                 onDisconnected();
         },

@@ -20,6 +20,7 @@ public:
     static constexpr qsizetype kMaxPendingInputBytes = 4096;
     static constexpr qsizetype kReadChunkBytes = 4096;
     static constexpr qint64 kMaxPendingOutputBytes = 1 << 20;
+    static constexpr int kFlushTimeoutMs = 5000;
 
     PeerConnection(QTcpSocket* socket, int id, QString kind, QObject* parent);
     ~PeerConnection() override;
