@@ -381,6 +381,34 @@ TEST_F(EndToEnd, PlayerBetsAndIsSettledWithTheRightBalance)
     EXPECT_EQ(simulator->accounts().find(QStringLiteral("demo001"))->balance, 99900 + returned);
 }
 
+TEST_F(EndToEnd, ClientsPlayAtSeveralTablesAtOnce)
+{
+    TestClient low(simulator->roomPort(), true);
+    ASSERT_TRUE(enterTableA(low, QStringLiteral("demo001"), QStringLiteral("demo01")));
+    TestClient high(simulator->roomPort(), true);
+    high.send(be16(1) + loginPacket(QStringLiteral("bob"), QStringLiteral("bobpass")));
+    ASSERT_TRUE(high.next(-1));
+    high.send(be16(5) + wireString(QStringLiteral("Vrell")) + wireString(QStringLiteral("S1")) +
+              wireString(QStringLiteral("D06")));
+
+    const auto lowLimits = low.next(54);
+    const auto highLimits = high.next(54);
+    ASSERT_TRUE(lowLimits && highLimits);
+    EXPECT_EQ(lowLimits->values, (QList<double>{10, 5000, 1000, 500}));
+    EXPECT_EQ(highLimits->values, (QList<double>{100, 20000, 5000, 2000}))
+        << "table F is a high-stakes table";
+    EXPECT_TRUE(low.next(41));
+    EXPECT_TRUE(high.next(41));
+
+    // Entering an unknown table is bad input: that client alone is closed.
+    TestClient lost(simulator->roomPort(), true);
+    lost.send(be16(1) + loginPacket(QStringLiteral("bob"), QStringLiteral("bobpass")) + be16(5) +
+              wireString(QStringLiteral("Vrell")) + wireString(QStringLiteral("S1")) +
+              wireString(QStringLiteral("X")));
+    EXPECT_TRUE(lost.waitClosed());
+    EXPECT_TRUE(high.next(41));
+}
+
 TEST_F(EndToEnd, BadClientsAreClosedWhileOthersPlayOn)
 {
     TestClient good(simulator->roomPort(), true);
