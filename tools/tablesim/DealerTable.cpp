@@ -108,20 +108,26 @@ void DealerTable::dealNextCard()
 void DealerTable::settle()
 {
     m_phase = Phase::Result;
-    for (auto it = m_seats.begin(); it != m_seats.end();) {
+    // Ids first: a delivery must not see the seat map change under it.
+    std::vector<int> ids;
+    for (const auto& entry : m_seats)
+        ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = m_seats.find(id);
+        if (it == m_seats.end())
+            continue;
         Seat& seat = it->second;
         const qint64 staked = seat.book.total();
         const qint64 returned = seat.book.settle(m_outcome);
         Account* account = m_accounts.find(seat.account);
         const qint64 balance = account ? (account->balance += returned) : 0;
         const qint64 points = account ? account->points : 0;
-        if (seat.present) {
-            m_deliver(it->first, ServerPackets::settlement(m_outcome.resultByte(), returned - staked, balance,
-                                                           points, true));
-            ++it;
-        } else {
-            it = m_seats.erase(it);
+        if (!seat.present) {
+            m_seats.erase(it);
+            continue;
         }
+        m_deliver(
+            id, ServerPackets::settlement(m_outcome.resultByte(), returned - staked, balance, points, true));
     }
     m_history.append({m_outcome.resultByte(), m_outcome.winningPoint});
     if (m_history.size() > ServerPackets::kMaxHistoryHands)
