@@ -44,7 +44,8 @@ public:
 
     void play(const QString& name);
     void close();
-    double time() const { return m_time; }
+    // Virtual so a test can stand in a scripted play time.
+    virtual double time() const { return m_time; }
     NetConnection* connection() const { return m_connection; }
 
     QObject* client() const { return m_client.get(); }
