@@ -72,7 +72,9 @@ QString handshake(const QByteArray& transportUrl, const AVIOInterruptCB& cb)
     av_dict_set(&options, "rw_timeout", timeout.constData(), 0);
     av_dict_set(&options, "timeout", timeout.constData(), 0);
     AVIOContext* io = nullptr;
-    int rc = avio_open2(&io, transportUrl.constData(), AVIO_FLAG_READ_WRITE, &cb, &options);
+    // Direct: reads and writes go straight to the socket, with no shared buffer.
+    int rc =
+        avio_open2(&io, transportUrl.constData(), AVIO_FLAG_READ_WRITE | AVIO_FLAG_DIRECT, &cb, &options);
     av_dict_free(&options);
     if (rc < 0)
         return ffmpegError(rc);
