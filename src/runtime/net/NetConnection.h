@@ -9,6 +9,9 @@
 // - close() on a connecting or open connection stops its streams and reports
 //   CONNECT_CLOSED from the loop; so does the loss of a playing stream's link.
 // - Results of a connection that was closed or replaced are dropped (generation).
+// - "ioError" exists for listeners; every failure here is reported as a status.
+// - client() is kept for the server's data messages; FFmpeg hands none over on
+//   the connection, so only a stream's client hears onMetaData.
 // - FFmpeg may use only the protocols in kProtocolWhitelist. Network work runs
 //   on worker threads; a blocked read is interrupted at once by close().
 // Main thread only.
