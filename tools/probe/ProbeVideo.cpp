@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -81,7 +82,7 @@ int runVideo(const QStringList& args)
     QCoreApplication::exec();
 
     probe::printLine({{"frames", qint64(video.framesShown())},
-                      {"playTime", stream ? stream->time() : 0.0},
+                      {"playTime", stream ? std::round(stream->time() * 1000) / 1000 : 0.0},
                       {"width", video.videoWidth()},
                       {"height", video.videoHeight()}});
     if (!png.isEmpty() && !video.frame().isNull() && !video.frame().save(png, "PNG"))
