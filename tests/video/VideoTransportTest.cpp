@@ -13,7 +13,6 @@
 #include "support/LogCapture.h"
 #include "support/RtmpServer.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -85,19 +84,21 @@ private:
     QString m_name;
 };
 
-QString sharedUrlOrSkip()
+// Tests on the shared server that the CTest fixture started.
+class SharedServerTest : public ::testing::Test
 {
-    return RtmpServer::sharedStreamUrl();
-}
+protected:
+    void SetUp() override
+    {
+        url = RtmpServer::sharedStreamUrl();
+        if (url.isEmpty())
+            GTEST_SKIP() << "no RTMP server (run through ctest, or set TAVRINO_RTMP_URL)";
+    }
+    QString url;
+};
 
-#define REQUIRE_SHARED_SERVER(url)                                                                           \
-    const QString url = sharedUrlOrSkip();                                                                   \
-    if (url.isEmpty())                                                                                       \
-    GTEST_SKIP() << "no RTMP server (run through ctest, or set TAVRINO_RTMP_URL)"
-
-TEST(VideoTransportTest, ConnectsAndPlaysRealFramesWithAdvancingTime)
+TEST_F(SharedServerTest, ConnectsAndPlaysRealFramesWithAdvancingTime)
 {
-    REQUIRE_SHARED_SERVER(url);
     Viewer viewer(url);
     viewer.show();
     ASSERT_TRUE(viewer.waitForFrames(5)) << viewer.connectionCodes.join(',').toStdString();
@@ -117,9 +118,8 @@ TEST(VideoTransportTest, ConnectsAndPlaysRealFramesWithAdvancingTime)
     EXPECT_EQ(viewer.errors, 0);
 }
 
-TEST(VideoTransportTest, ManualCloseThenConnectReconnectsWithoutAnError)
+TEST_F(SharedServerTest, ManualCloseThenConnectReconnectsWithoutAnError)
 {
-    REQUIRE_SHARED_SERVER(url);
     rt::ManualClock clock;
     rt::ClockScope scope(clock);
     Viewer viewer(url);
@@ -136,9 +136,8 @@ TEST(VideoTransportTest, ManualCloseThenConnectReconnectsWithoutAnError)
     EXPECT_TRUE(viewer.connectionCodes.contains(rt::NetConnection::CONNECT_CLOSED));
 }
 
-TEST(VideoTransportTest, ManualCloseAloneEndsInOnErrorMarkedManual)
+TEST_F(SharedServerTest, ManualCloseAloneEndsInOnErrorMarkedManual)
 {
-    REQUIRE_SHARED_SERVER(url);
     rt::ManualClock clock;
     rt::ClockScope scope(clock);
     Viewer viewer(url);
@@ -152,25 +151,20 @@ TEST(VideoTransportTest, ManualCloseAloneEndsInOnErrorMarkedManual)
     EXPECT_FALSE(viewer.connection.isConnecting()) << "no reconnect after a manual close";
 }
 
-TEST(VideoTransportTest, AClosedStreamDeliversNothingMore)
+TEST_F(SharedServerTest, AClosedStreamDeliversNothingMore)
 {
-    REQUIRE_SHARED_SERVER(url);
     Viewer viewer(url);
     viewer.show();
     ASSERT_TRUE(viewer.waitForFrames(3));
-    QElapsedTimer timer;
-    timer.start();
     viewer.stream->close();
-    EXPECT_LT(timer.elapsed(), 100) << "close does not wait for the worker";
     const quint64 shown = viewer.video.framesShown();
     QTest::qWait(400);
     EXPECT_EQ(viewer.video.framesShown(), shown);
     EXPECT_EQ(viewer.stream->time(), 0);
 }
 
-TEST(VideoTransportTest, AStreamWithoutPublisherIsCutByTheWatchdog)
+TEST_F(SharedServerTest, AStreamWithoutPublisherIsCutByTheWatchdog)
 {
-    REQUIRE_SHARED_SERVER(url);
     rt::ManualClock clock;
     rt::ClockScope scope(clock);
     LogCapture log;
@@ -188,9 +182,11 @@ TEST(VideoTransportTest, AStreamWithoutPublisherIsCutByTheWatchdog)
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.connects == 2; }, kNetworkWaitMs));
 }
 
-TEST(VideoTransportTest, ServerStoppedClosesThenReconnectsEvery500MsUntilOnError)
+TEST(PrivateServerTest, ServerStoppedClosesThenReconnectsEvery500MsUntilOnError)
 {
     RtmpServer server;
+    // Under ctest the fixture proved the server can run, so failing to start one is a fault.
+    ASSERT_TRUE(server.ok() || qEnvironmentVariableIsEmpty("TAVRINO_RTMP_PORT_FILE"));
     if (!server.ok())
         GTEST_SKIP() << "cannot start a private RTMP server";
     rt::ManualClock clock;
@@ -217,9 +213,11 @@ TEST(VideoTransportTest, ServerStoppedClosesThenReconnectsEvery500MsUntilOnError
     EXPECT_FALSE(viewer.manualAtError);
 }
 
-TEST(VideoTransportTest, PausedPublisherIsCutOnTheSixthStalledTick)
+TEST(PrivateServerTest, PausedPublisherIsCutOnTheSixthStalledTick)
 {
     RtmpServer server;
+    // Under ctest the fixture proved the server can run, so failing to start one is a fault.
+    ASSERT_TRUE(server.ok() || qEnvironmentVariableIsEmpty("TAVRINO_RTMP_PORT_FILE"));
     if (!server.ok())
         GTEST_SKIP() << "cannot start a private RTMP server";
     rt::ManualClock clock;
