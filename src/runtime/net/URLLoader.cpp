@@ -29,6 +29,7 @@ QString URLLoader::withoutQuery(const QString& url)
 
 void URLLoader::close()
 {
+    ++m_loadId;
     clearTimeout(m_timeout);
     m_timeout = 0;
     if (QNetworkReply* reply = m_reply.data()) {
@@ -47,9 +48,15 @@ void URLLoader::load(const URLRequest& request)
     m_shownUrl = withoutQuery(full);
     const QUrl url(full);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        // Reported from the loop, like any other failure.
+        // Reported from the loop, like any other failure, unless another load came first.
+        const quint64 loadId = m_loadId;
         QMetaObject::invokeMethod(
-            this, [this] { fail(QStringLiteral("invalid URL")); }, Qt::QueuedConnection);
+            this,
+            [this, loadId] {
+                if (loadId == m_loadId)
+                    fail(QStringLiteral("invalid URL"));
+            },
+            Qt::QueuedConnection);
         return;
     }
     QNetworkRequest netRequest(url);

@@ -58,6 +58,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QString m_shownUrl;
     Clock::TaskId m_timeout = 0;
+    quint64 m_loadId = 0;
 };
 
 } // namespace rt

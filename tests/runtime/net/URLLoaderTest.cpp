@@ -132,11 +132,19 @@ TEST_F(URLLoaderTest, ANewLoadAbandonsTheOneInFlight)
     EXPECT_EQ(loader.data.toString(), "second");
 }
 
-TEST_F(URLLoaderTest, NonHttpUrlFails)
+TEST_F(URLLoaderTest, NonHttpUrlFailsUnlessReplacedFirst)
 {
     loader.load(rt::URLRequest("file:///etc/passwd"));
     ASSERT_TRUE(waitForOutcome());
     EXPECT_EQ(rec.types(), QStringList{"ioError"});
+
+    rec.clear();
+    stub.setReply("/fast", HttpStub::ok("fine"));
+    loader.load(rt::URLRequest("ftp://127.0.0.1/x"));
+    loader.load(rt::URLRequest(stub.url("/fast")));
+    ASSERT_TRUE(waitForOutcome());
+    QTest::qWait(20);
+    EXPECT_EQ(rec.types(), QStringList{"complete"});
 }
 
 } // namespace
