@@ -13,6 +13,8 @@
 #include "support/LogCapture.h"
 #include "support/RtmpServer.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -112,6 +114,18 @@ TEST_F(SharedServerTest, ConnectsAndPlaysRealFramesWithAdvancingTime)
     for (int x = 0; x < frame.width(); x += 16)
         colours.insert(frame.pixel(x, frame.height() / 2) & 0xffffff);
     EXPECT_GT(colours.size(), 4);
+
+    // The display item paints the latest frame scaled to its own size.
+    viewer.video.setSize(320, 180);
+    QImage shown(320, 180, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    {
+        QPainter painter(&shown);
+        viewer.video.paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_NE(shown.pixel(160, 90), QColor(Qt::black).rgb());
+    QDir().mkpath(TAVRINO_ARTIFACTS_DIR);
+    shown.save(TAVRINO_ARTIFACTS_DIR "/video-frame.png");
 
     const double t1 = viewer.playTime();
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.playTime() >= t1 + 0.5; }, kNetworkWaitMs));
