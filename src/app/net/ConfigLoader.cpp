@@ -8,6 +8,7 @@
 #include "runtime/net/ErrorEvent.h"
 
 #include <QDomDocument>
+#include <QPointer>
 
 #include <cmath>
 
@@ -176,8 +177,11 @@ void ConfigLoader::failAtOnce(const QString& reason)
     Logger::error(text, CLASS_NAME);
     m_passingError = true;
     rt::ErrorEvent error(IO_ERROR, false, false, text, 0);
+    // A listener may delete the loader.
+    const QPointer<ConfigLoader> self(this);
     dispatchEvent(error);
-    m_passingError = false;
+    if (self)
+        m_passingError = false;
 }
 
 void ConfigLoader::onError(rt::Event& event)
