@@ -375,9 +375,11 @@ void NetStream::onLinkLost(quint64 generation, const QString& description)
         return;
     const QString text = description;
     stopSession();
+    // A status listener may delete this stream; the connection is told either way.
+    const QPointer<NetConnection> connection = m_connection;
     onStatus(m_generation, PLAY_FAILED, QStringLiteral("error"), text);
-    if (m_connection)
-        m_connection->linkLost(text);
+    if (connection)
+        connection->linkLost(text);
 }
 
 } // namespace rt
