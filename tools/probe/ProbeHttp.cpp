@@ -1,12 +1,103 @@
+// tavrino-probe login --url URL --user NAME        (password from TAVRINO_PASSWORD)
+// tavrino-probe desk-config --url URL --game ID --desk LABEL
+// Run the credential check and the table configuration loader against a real
+// service and print the outcome as JSON.
+
 #include "ProbeCommands.h"
 #include "ProbeOutput.h"
 
-int runLogin(const QStringList&)
+#include "Param.h"
+#include "net/ConfigLoader.h"
+#include "net/LoginLoader.h"
+
+#include "runtime/net/ErrorEvent.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+QString errorText(rt::Event& e)
 {
-    return probe::usage(QStringLiteral("tavrino-probe login: not built yet"));
+    const auto* error = e.as<rt::ErrorEvent>();
+    return error ? error->text : e.data.toString();
 }
 
-int runDeskConfig(const QStringList&)
+QJsonValue number(double value)
 {
-    return probe::usage(QStringLiteral("tavrino-probe desk-config: not built yet"));
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray videoTable()
+{
+    QJsonArray lines;
+    if (!Param::videocfg)
+        return lines;
+    for (const VideoConfig::Line& line : Param::videocfg->list) {
+        QJsonArray qualities;
+        for (const auto& cameras : line)
+            qualities.append(QJsonArray{cameras[0], cameras[1]});
+        lines.append(qualities);
+    }
+    return lines;
+}
+} // namespace
+
+int runLogin(const QStringList& args)
+{
+    const QString url = probe::option(args, "--url");
+    const QString user = probe::option(args, "--user");
+    if (url.isEmpty() || user.isEmpty())
+        return probe::usage("usage: TAVRINO_PASSWORD=... tavrino-probe login --url URL --user NAME");
+    Param::LOGIN_URL = url;
+    LoginLoader loader;
+    int code = 1;
+    QObject context;
+    loader.addEventListener(LoginLoader::ON_LOGIN_SUCCESS, &context, [&](rt::Event&) {
+        probe::printLine({{"type", "onLoginSuccess"}});
+        code = 0;
+        QCoreApplication::quit();
+    });
+    loader.addEventListener(LoginLoader::ON_LOGIN_ERROR, &context, [&](rt::Event& e) {
+        probe::printLine({{"type", "onLoginError"}, {"text", errorText(e)}});
+        QCoreApplication::quit();
+    });
+    loader.login(user, qEnvironmentVariable("TAVRINO_PASSWORD"));
+    QCoreApplication::exec();
+    return code;
+}
+
+int runDeskConfig(const QStringList& args)
+{
+    const QString url = probe::option(args, "--url");
+    if (url.isEmpty() || !args.contains("--game") || !args.contains("--desk"))
+        return probe::usage("usage: tavrino-probe desk-config --url URL --game ID --desk LABEL");
+    Param::DESK_CFG_URL = url;
+    Param::GAME_ID = probe::option(args, "--game");
+    Param::DESK_NAME = probe::option(args, "--desk");
+    ConfigLoader loader;
+    int code = 1;
+    QObject context;
+    loader.addEventListener(rt::URLLoader::COMPLETE, &context, [&](rt::Event&) {
+        probe::printLine({{"type", "complete"},
+                          {"SOCKET_IP", Param::SOCKET_IP},
+                          {"SOCKET_PORT", number(Param::SOCKET_PORT)},
+                          {"HALL_SOCKET_IP", Param::HALL_SOCKET_IP},
+                          {"HALL_SOCKET_PORT", number(Param::HALL_SOCKET_PORT)},
+                          {"GAME_ID", Param::GAME_ID},
+                          {"SERVER_ID", Param::SERVER_ID},
+                          {"DESK_ID", Param::DESK_ID},
+                          {"videocfg", videoTable()}});
+        code = 0;
+        QCoreApplication::quit();
+    });
+    loader.addEventListener(rt::URLLoader::IO_ERROR, &context, [&](rt::Event& e) {
+        probe::printLine({{"type", "ioError"}, {"text", errorText(e)}});
+        QCoreApplication::quit();
+    });
+    loader.startLoad();
+    QCoreApplication::exec();
+    return code;
 }

@@ -1,0 +1,193 @@
+// CPU time per displayed frame: NetStream -> Video (decode, convert, paint) beside
+// `ffmpeg -i URL -f null -` decoding the same live stream for the same time.
+// Uses TAVRINO_RTMP_URL, or starts scripts/rtmp-server on a free port; skips
+// with a message when neither works.
+
+#include "runtime/display/Video.h"
+#include "runtime/net/NetConnection.h"
+#include "runtime/net/NetStatusEvent.h"
+#include "runtime/net/NetStream.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWindowMs = 8000;
+constexpr int kWarmUpMs = 1500;
+constexpr int kStartTimeoutMs = 60000;
+constexpr double kMsPerSecond = 1000;
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool runLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+QString script()
+{
+    const QString fromEnv = qEnvironmentVariable("TAVRINO_RTMP_SERVER");
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .absoluteFilePath(QStringLiteral("../scripts/rtmp-server"));
+}
+
+// A private server when none is given; stops it at the end.
+class Server
+{
+public:
+    Server()
+    {
+        url = qEnvironmentVariable("TAVRINO_RTMP_URL");
+        if (!url.isEmpty())
+            return;
+        QProcess p;
+        p.start(script(), {QStringLiteral("start"), QStringLiteral("auto")});
+        if (!p.waitForFinished(kStartTimeoutMs) || p.exitCode() != 0)
+            return;
+        port = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').last();
+        url = QStringLiteral("rtmp://127.0.0.1:%1/test/pattern/main").arg(port);
+    }
+    ~Server()
+    {
+        if (!port.isEmpty())
+            QProcess::execute(script(), {QStringLiteral("stop"), port});
+    }
+    QString url;
+    QString port;
+};
+
+struct Measure
+{
+    double cpuSeconds = 0;
+    qint64 frames = 0;
+    double perFrameMs() const { return frames ? cpuSeconds * kMsPerSecond / double(frames) : 0; }
+};
+
+Measure measureOurs(const QString& url)
+{
+    const qsizetype slash = url.lastIndexOf('/');
+    rt::NetConnection connection;
+    rt::Video video(640, 360);
+    QImage screen(640, 360, QImage::Format_RGB32);
+    std::unique_ptr<rt::NetStream> stream;
+    QObject context;
+    connection.addEventListener(rt::NetConnection::NET_STATUS, &context, [&](rt::Event& e) {
+        if (e.as<rt::NetStatusEvent>()->code() != rt::NetConnection::CONNECT_SUCCESS)
+            return;
+        stream = std::make_unique<rt::NetStream>(&connection);
+        video.attachNetStream(stream.get());
+        // Display every delivered frame, as the scene would.
+        QObject::connect(stream.get(), &rt::NetStream::frameReady, &context, [&] {
+            QPainter painter(&screen);
+            video.paint(&painter, nullptr, nullptr);
+        });
+        stream->play(url.mid(slash + 1));
+    });
+    connection.connect(url.left(slash));
+    Measure m;
+    if (!runLoopUntil([&] { return video.framesShown() > 0; }, kStartTimeoutMs))
+        return m;
+    runLoopFor(kWarmUpMs);
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
+    const quint64 frames0 = video.framesShown();
+    runLoopFor(kWindowMs);
+    m.cpuSeconds = cpuSeconds(RUSAGE_SELF) - cpu0;
+    m.frames = qint64(video.framesShown() - frames0);
+    if (stream)
+        stream->close();
+    connection.close();
+    return m;
+}
+
+Measure measureFfmpeg(const QString& url)
+{
+    // The application name may hold "/": give ffmpeg the parts separately, as the client does.
+    const qsizetype slash = url.lastIndexOf('/');
+    const QString app = url.left(slash).section('/', 3);
+    QProcess p;
+    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
+    p.start(QStringLiteral("ffmpeg"),
+            {"-hide_banner", "-loglevel", "error", "-nostdin", "-rtmp_app", app, "-rtmp_playpath",
+             url.mid(slash + 1), "-rtmp_live", "live", "-i", url, "-t",
+             QString::number(kWindowMs / kMsPerSecond), "-progress", "pipe:1", "-f", "null", "-"});
+    Measure m;
+    if (!p.waitForFinished(kWindowMs + kStartTimeoutMs))
+        return m;
+    m.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("frame="))
+            m.frames = line.mid(6).trimmed().toLongLong();
+    }
+    return m;
+}
+
+void BM_VideoCpuPerFrameVsFfmpeg(benchmark::State& state)
+{
+    Server server;
+    if (server.url.isEmpty()) {
+        state.SkipWithError("no RTMP server: set TAVRINO_RTMP_URL or install nginx-rtmp and ffmpeg");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Measure ours, theirs;
+    for (auto _ : state) {
+        ours = measureOurs(server.url);
+        theirs = measureFfmpeg(server.url);
+    }
+    if (!ours.frames || !theirs.frames) {
+        state.SkipWithError("no frames decoded");
+        return;
+    }
+    const double ratio = ours.perFrameMs() / theirs.perFrameMs();
+    state.counters["ours_cpu_ms_per_frame"] = ours.perFrameMs();
+    state.counters["ffmpeg_cpu_ms_per_frame"] = theirs.perFrameMs();
+    state.counters["ours_frames"] = double(ours.frames);
+    state.counters["ffmpeg_frames"] = double(theirs.frames);
+    state.counters["ratio"] = ratio;
+    std::printf(
+        "NetStream->Video %.3f ms CPU/frame (%lld frames), ffmpeg -f null %.3f ms CPU/frame (%lld frames): "
+        "ratio %.2f\n",
+        ours.perFrameMs(), static_cast<long long>(ours.frames), theirs.perFrameMs(),
+        static_cast<long long>(theirs.frames), ratio);
+}
+BENCHMARK(BM_VideoCpuPerFrameVsFfmpeg)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

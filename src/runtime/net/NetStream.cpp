@@ -1,0 +1,385 @@
+#include "NetStream.h"
+
+#include "NetConnection.h"
+#include "NetStatusEvent.h"
+#include "runtime/core/ErrorGuard.h"
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace rt {
+
+namespace {
+constexpr qint64 kMicrosecondsPerMs = 1000;
+constexpr const char* kProbeBytes = "500000";
+constexpr const char* kAnalyzeMicroseconds = "1000000";
+
+QString ffmpegError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+// One play: shared between the stream and its worker thread, which may outlive both.
+struct NetStream::Session
+{
+    std::atomic<bool> abort{false};
+    std::atomic<quint64> decoded{0};
+    std::mutex mutex;
+    NetStream* receiver = nullptr; // cleared under mutex when the play is dropped
+    quint64 generation = 0;
+    // The newest decoded frame not yet taken by the main thread.
+    QImage pending;
+    double pendingTime = 0;
+    bool framePosted = false;
+
+    static int interrupt(void* opaque) { return static_cast<Session*>(opaque)->abort.load() ? 1 : 0; }
+
+    template <class Fn> void post(Fn fn)
+    {
+        std::lock_guard lock(mutex);
+        if (!receiver)
+            return;
+        NetStream* target = receiver;
+        const quint64 gen = generation;
+        QMetaObject::invokeMethod(
+            target, [target, gen, fn] { fn(target, gen); }, Qt::QueuedConnection);
+    }
+
+    void status(const QString& code, const QString& level, const QString& description = {})
+    {
+        post([code, level, description](NetStream* s, quint64 gen) {
+            s->onStatus(gen, code, level, description);
+        });
+    }
+
+    void metadata(const QVariantMap& map)
+    {
+        post([map](NetStream* s, quint64 gen) { s->onMetaData(gen, map); });
+    }
+
+    void lost(const QString& text)
+    {
+        post([text](NetStream* s, quint64 gen) { s->onLinkLost(gen, text); });
+    }
+
+    void frame(QImage image, double time)
+    {
+        std::lock_guard lock(mutex);
+        if (!receiver)
+            return;
+        pending = std::move(image);
+        pendingTime = time;
+        if (framePosted)
+            return;
+        framePosted = true;
+        NetStream* target = receiver;
+        const quint64 gen = generation;
+        QMetaObject::invokeMethod(
+            target, [target, gen] { target->onFrame(gen); }, Qt::QueuedConnection);
+    }
+
+    void drop()
+    {
+        abort = true;
+        std::lock_guard lock(mutex);
+        receiver = nullptr;
+        pending = QImage();
+    }
+};
+
+namespace {
+
+struct PlayTarget
+{
+    QByteArray url;
+    QByteArray app;
+    QByteArray playPath;
+};
+
+// Reads and decodes one play until it ends, fails or is aborted.
+class Player
+{
+public:
+    Player(NetStream::Session& session, const PlayTarget& target) : m_session(session), m_target(target) {}
+    ~Player()
+    {
+        sws_freeContext(m_scaler);
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_decoder);
+        avformat_close_input(&m_format);
+    }
+
+    void run();
+
+private:
+    bool aborted() const { return m_session.abort.load(); }
+    bool open(QString& error);
+    // Returns false when the frame cannot be shown (bad size).
+    bool deliver(const AVFrame* frame, double timeBase);
+
+    NetStream::Session& m_session;
+    PlayTarget m_target;
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_decoder = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    SwsContext* m_scaler = nullptr;
+    int m_videoIndex = -1;
+    qint64 m_firstPts = AV_NOPTS_VALUE;
+    bool m_firstFrame = true;
+};
+
+bool Player::open(QString& error)
+{
+    m_format = avformat_alloc_context();
+    if (!m_format) {
+        error = QStringLiteral("out of memory");
+        return false;
+    }
+    m_format->interrupt_callback = {&NetStream::Session::interrupt, &m_session};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", NetConnection::kProtocolWhitelist, 0);
+    av_dict_set(&options, "rtmp_app", m_target.app.constData(), 0);
+    av_dict_set(&options, "rtmp_playpath", m_target.playPath.constData(), 0);
+    av_dict_set(&options, "rtmp_live", "live", 0);
+    const QByteArray readTimeout = QByteArray::number(NetStream::kReadTimeoutMs * kMicrosecondsPerMs);
+    av_dict_set(&options, "rw_timeout", readTimeout.constData(), 0);
+    av_dict_set(&options, "probesize", kProbeBytes, 0);
+    av_dict_set(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
+    int rc = avformat_open_input(&m_format, m_target.url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        error = ffmpegError(rc); // the context was freed
+        return false;
+    }
+    m_session.status(NetStream::PLAY_START, QStringLiteral("status"));
+    if ((rc = avformat_find_stream_info(m_format, nullptr)) < 0) {
+        error = ffmpegError(rc);
+        return false;
+    }
+    const AVCodec* codec = nullptr;
+    m_videoIndex = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (m_videoIndex < 0 || !codec) {
+        error = QStringLiteral("no video");
+        return false;
+    }
+    m_decoder = avcodec_alloc_context3(codec);
+    m_packet = av_packet_alloc();
+    m_frame = av_frame_alloc();
+    if (!m_decoder || !m_packet || !m_frame) {
+        error = QStringLiteral("out of memory");
+        return false;
+    }
+    if ((rc = avcodec_parameters_to_context(m_decoder, m_format->streams[m_videoIndex]->codecpar)) < 0 ||
+        (rc = avcodec_open2(m_decoder, codec, nullptr)) < 0) {
+        error = ffmpegError(rc);
+        return false;
+    }
+    // The metadata the server sent with the stream (onMetaData).
+    QVariantMap metadata;
+    const AVDictionaryEntry* entry = nullptr;
+    while ((entry = av_dict_get(m_format->metadata, "", entry, AV_DICT_IGNORE_SUFFIX)))
+        metadata.insert(QString::fromUtf8(entry->key), QString::fromUtf8(entry->value));
+    m_session.metadata(metadata);
+    return true;
+}
+
+bool Player::deliver(const AVFrame* frame, double timeBase)
+{
+    const int w = frame->width;
+    const int h = frame->height;
+    if (w <= 0 || h <= 0 || w > NetStream::kMaxFrameSidePx || h > NetStream::kMaxFrameSidePx)
+        return false;
+    m_scaler = sws_getCachedContext(m_scaler, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
+                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return false;
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
+    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(m_scaler, frame->data, frame->linesize, 0, h, planes, strides);
+    const qint64 pts = frame->best_effort_timestamp;
+    double time = 0;
+    if (pts != AV_NOPTS_VALUE) {
+        if (m_firstPts == AV_NOPTS_VALUE)
+            m_firstPts = pts;
+        time = std::max(0.0, double(pts - m_firstPts) * timeBase);
+    }
+    ++m_session.decoded;
+    m_session.frame(std::move(image), time);
+    if (m_firstFrame) {
+        m_firstFrame = false;
+        m_session.status(NetStream::BUFFER_FULL, QStringLiteral("status"));
+    }
+    return true;
+}
+
+void Player::run()
+{
+    QString error;
+    if (!open(error)) {
+        if (!aborted())
+            m_session.lost(error);
+        return;
+    }
+    const double timeBase = av_q2d(m_format->streams[m_videoIndex]->time_base);
+    while (!aborted()) {
+        int rc = av_read_frame(m_format, m_packet);
+        if (rc < 0) {
+            if (!aborted()) {
+                const QString text = rc == AVERROR_EOF ? QStringLiteral("end of stream") : ffmpegError(rc);
+                m_session.lost(text);
+            }
+            return;
+        }
+        if (m_packet->stream_index == m_videoIndex && avcodec_send_packet(m_decoder, m_packet) >= 0) {
+            while (avcodec_receive_frame(m_decoder, m_frame) >= 0) {
+                deliver(m_frame, timeBase);
+                av_frame_unref(m_frame);
+            }
+        }
+        av_packet_unref(m_packet);
+    }
+}
+
+} // namespace
+
+NetStream::NetStream(NetConnection* connection, const QString& peerID, QObject* parent)
+    : QObject(parent), m_connection(connection), m_peerID(peerID)
+{
+    if (m_connection)
+        m_connection->attach(this);
+}
+
+NetStream::~NetStream()
+{
+    stopSession();
+    if (m_connection)
+        m_connection->detach(this);
+}
+
+void NetStream::setClient(std::unique_ptr<QObject> client)
+{
+    m_client = std::move(client);
+}
+
+quint64 NetStream::decodedFrames() const
+{
+    return m_decodedBefore + (m_session ? m_session->decoded.load() : 0);
+}
+
+void NetStream::stopSession()
+{
+    ++m_generation;
+    if (m_session) {
+        m_decodedBefore += m_session->decoded.load();
+        m_session->drop();
+        m_session.reset();
+    }
+}
+
+void NetStream::close()
+{
+    stopSession();
+    m_time = 0;
+}
+
+void NetStream::play(const QString& name)
+{
+    stopSession();
+    m_time = 0;
+    const quint64 gen = m_generation;
+    if (!m_connection || !m_connection->connected()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, gen] {
+                onStatus(gen, PLAY_FAILED, QStringLiteral("error"), QStringLiteral("connection not open"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto session = std::make_shared<Session>();
+    session->receiver = this;
+    session->generation = gen;
+    m_session = session;
+    const PlayTarget target{m_connection->streamBaseUrl().toUtf8(), m_connection->app().toUtf8(),
+                            name.toUtf8()};
+    std::thread([session, target] {
+        Player player(*session, target);
+        player.run();
+    }).detach();
+}
+
+void NetStream::onStatus(quint64 generation, const QString& code, const QString& level,
+                         const QString& description)
+{
+    if (generation != m_generation)
+        return;
+    QVariantMap info{{QStringLiteral("code"), code}, {QStringLiteral("level"), level}};
+    if (!description.isEmpty())
+        info.insert(QStringLiteral("description"), description);
+    guardCall("NetStream status", [this, &info] {
+        NetStatusEvent event(info);
+        dispatchEvent(event);
+    });
+}
+
+void NetStream::onFrame(quint64 generation)
+{
+    if (generation != m_generation || !m_session)
+        return;
+    {
+        std::lock_guard lock(m_session->mutex);
+        m_session->framePosted = false;
+        if (m_session->pending.isNull())
+            return;
+        m_frame = std::move(m_session->pending);
+        m_session->pending = QImage();
+        m_time = m_session->pendingTime;
+    }
+    ++m_delivered;
+    guardCall("NetStream frame", [this] { emit frameReady(m_frame); });
+}
+
+void NetStream::onMetaData(quint64 generation, const QVariantMap& metadata)
+{
+    if (generation != m_generation || !m_client)
+        return;
+    QObject* client = m_client.get();
+    guardCall("NetStream onMetaData", [client, &metadata] {
+        if (client->metaObject()->indexOfMethod("onMetaData(QVariantMap)") >= 0)
+            QMetaObject::invokeMethod(client, "onMetaData", Qt::DirectConnection,
+                                      Q_ARG(QVariantMap, metadata));
+    });
+}
+
+void NetStream::onLinkLost(quint64 generation, const QString& description)
+{
+    if (generation != m_generation)
+        return;
+    const QString text = description;
+    stopSession();
+    // A status listener may delete this stream; the connection is told either way.
+    const QPointer<NetConnection> connection = m_connection;
+    onStatus(m_generation, PLAY_FAILED, QStringLiteral("error"), text);
+    if (connection)
+        connection->linkLost(text);
+}
+
+} // namespace rt

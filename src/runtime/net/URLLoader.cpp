@@ -1,0 +1,126 @@
+#include "URLLoader.h"
+
+#include "ErrorEvent.h"
+#include "runtime/core/ErrorGuard.h"
+#include "runtime/core/Timing.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace rt {
+
+URLLoader::URLLoader(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+
+URLLoader::~URLLoader()
+{
+    close();
+}
+
+QString URLLoader::withoutQuery(const QString& url)
+{
+    qsizetype end = url.indexOf(QLatin1Char('?'));
+    const qsizetype hash = url.indexOf(QLatin1Char('#'));
+    if (end < 0 || (hash >= 0 && hash < end))
+        end = hash;
+    return end < 0 ? url : url.left(end);
+}
+
+void URLLoader::close()
+{
+    ++m_loadId;
+    clearTimeout(m_timeout);
+    m_timeout = 0;
+    if (QNetworkReply* reply = m_reply.data()) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void URLLoader::load(const URLRequest& request)
+{
+    close();
+    data = QVariant();
+    const QString full = request.fullUrl();
+    m_shownUrl = withoutQuery(full);
+    const QUrl url(full);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        // Reported from the loop, like any other failure, unless another load came first.
+        const quint64 loadId = m_loadId;
+        QMetaObject::invokeMethod(
+            this,
+            [this, loadId] {
+                if (loadId == m_loadId)
+                    fail(QStringLiteral("invalid URL"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest netRequest(url);
+    QNetworkReply* reply = m_network->get(netRequest);
+    m_reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        if (received > kMaxBodyBytes && m_reply == reply) {
+            close();
+            fail(QStringLiteral("answer too large"));
+        }
+    });
+    m_timeout = setTimeout(kTimeoutMs, this, [this, reply] {
+        m_timeout = 0;
+        if (m_reply != reply)
+            return;
+        close();
+        fail(QStringLiteral("timed out"));
+    });
+}
+
+void URLLoader::onFinished(QNetworkReply* reply)
+{
+    if (m_reply != reply)
+        return;
+    clearTimeout(m_timeout);
+    m_timeout = 0;
+    m_reply = nullptr;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError && !(status >= 200 && status < 300)) {
+        fail(status ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString());
+        return;
+    }
+    if (status < 200 || status >= 300) {
+        fail(QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (body.size() > kMaxBodyBytes) {
+        fail(QStringLiteral("answer too large"));
+        return;
+    }
+    const QString text = QString::fromUtf8(body);
+    if (dataFormat == VARIABLES) {
+        URLVariables variables;
+        if (!variables.decode(text)) {
+            fail(QStringLiteral("answer is not URL-encoded variables"));
+            return;
+        }
+        data = QVariant::fromValue(variables);
+    } else {
+        data = text;
+    }
+    guardCall("URLLoader complete", [this] { dispatchEvent(COMPLETE); });
+}
+
+void URLLoader::fail(const QString& reason)
+{
+    const QString text = QStringLiteral("Error #2032: Stream Error. URL: %1 (%2)").arg(m_shownUrl, reason);
+    guardCall("URLLoader ioError", [this, &text] {
+        ErrorEvent event(IO_ERROR, false, false, text, 2032);
+        dispatchEvent(event);
+    });
+}
+
+} // namespace rt
