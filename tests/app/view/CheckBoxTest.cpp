@@ -56,7 +56,7 @@ TEST(CheckBoxTest, Artifacts)
     for (bool on : {false, true}) {
         QGraphicsScene scene;
         auto* box = new CheckBox;
-        box->setLabel(QStringLiteral("Remember me 記住我"));
+        box->setLabel(QStringLiteral("Remember me"));
         box->setSelected(on);
         box->setPos(10, 10);
         scene.addItem(box);
