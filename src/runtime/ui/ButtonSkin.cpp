@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <cmath>
+
 namespace rt {
 
 ButtonSkin::ButtonSkin(QGraphicsItem* parent) : UIComponent(parent)
@@ -29,6 +31,16 @@ void ButtonSkin::setHostComponent(Button* host)
 
 void ButtonSkin::createChildren()
 {
+    // The default paddings are for DPI class 160; scale them to the stage's class.
+    if (const int dpi = applicationDPI(); dpi > 0 && scaleLayoutToDpi) {
+        scaleLayoutToDpi = false;
+        const qreal k = dpi / 160.0;
+        layoutGap = int(std::lround(layoutGap * k));
+        layoutPaddingLeft = int(std::lround(layoutPaddingLeft * k));
+        layoutPaddingRight = int(std::lround(layoutPaddingRight * k));
+        layoutPaddingTop = int(std::lround(layoutPaddingTop * k));
+        layoutPaddingBottom = int(std::lround(layoutPaddingBottom * k));
+    }
     m_label = new TextField(this);
     m_label->setObjectName(QStringLiteral("labelDisplay"));
     hostContentChanged();

@@ -35,6 +35,9 @@ public:
     // The host's label and icon changed.
     void hostContentChanged();
 
+    // Defaults for DPI class 160, scaled to the stage's class when the skin's children are
+    // made; a subclass that sets its own values per class clears scaleLayoutToDpi.
+    bool scaleLayoutToDpi = true;
     int layoutGap = 6;
     int layoutPaddingLeft = 10;
     int layoutPaddingRight = 10;

@@ -17,6 +17,8 @@ namespace rt {
 UIComponent::UIComponent(QGraphicsItem* parent) : QGraphicsWidget(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Made with a parent already on a stage: itemChange did not reach us during construction.
+    scheduleValidation();
 }
 
 UIComponent::~UIComponent() = default;

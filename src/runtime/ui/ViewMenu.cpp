@@ -24,6 +24,13 @@ ViewMenu::ViewMenu(QGraphicsItem* parent) : UIComponent(parent)
     setPercentWidth(100);
     setPercentHeight(100);
     setVisible(false);
+    registerKeys(); // when made with a parent already on a stage
+}
+
+void ViewMenu::registerKeys()
+{
+    if (Stage* s = stage())
+        s->setKeyHandler(Stage::Layer::Menu, this, [this](quint32 key) { return handleKey(key); });
 }
 
 ViewMenu::~ViewMenu()
@@ -173,8 +180,7 @@ bool ViewMenu::handleKey(quint32 keyCode)
 QVariant ViewMenu::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemSceneHasChanged)
-        if (Stage* s = stage())
-            s->setKeyHandler(Stage::Layer::Menu, this, [this](quint32 key) { return handleKey(key); });
+        registerKeys();
     return UIComponent::itemChange(change, value);
 }
 

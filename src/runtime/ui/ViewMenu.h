@@ -47,6 +47,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    void registerKeys();
     void detachItems();
     void animate(bool opening);
 

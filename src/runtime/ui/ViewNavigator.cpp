@@ -18,6 +18,13 @@ ViewNavigator::ViewNavigator(QGraphicsItem* parent) : UIComponent(parent)
     setPercentHeight(100);
     setFlag(ItemClipsChildrenToShape);
     setAcceptedMouseButtons(Qt::NoButton);
+    registerKeys(); // when made with a parent already on a stage
+}
+
+void ViewNavigator::registerKeys()
+{
+    if (Stage* s = stage())
+        s->setKeyHandler(Stage::Layer::Screen, this, [this](quint32 key) { return handleKey(key); });
 }
 
 ViewNavigator::~ViewNavigator()
@@ -124,10 +131,8 @@ bool ViewNavigator::handleKey(quint32 keyCode)
 
 QVariant ViewNavigator::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneHasChanged) {
-        if (Stage* s = stage())
-            s->setKeyHandler(Stage::Layer::Screen, this, [this](quint32 key) { return handleKey(key); });
-    }
+    if (change == ItemSceneHasChanged)
+        registerKeys();
     return UIComponent::itemChange(change, value);
 }
 

@@ -50,6 +50,7 @@ protected:
 
 private:
     void finishTransition();
+    void registerKeys();
 
     View* m_active = nullptr;
     View* m_leaving = nullptr;
