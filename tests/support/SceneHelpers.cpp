@@ -148,7 +148,8 @@ QImage renderItem(QGraphicsItem& item, qreal scale, const QColor& background, in
         hideOthers(top);
     const QBrush savedBrush = scene->backgroundBrush();
     scene->setBackgroundBrush(Qt::NoBrush);
-    const QRectF r = item.sceneBoundingRect().united(item.mapRectToScene(item.childrenBoundingRect()))
+    const QRectF r = item.sceneBoundingRect()
+                         .united(item.mapRectToScene(item.childrenBoundingRect()))
                          .adjusted(-marginPx, -marginPx, marginPx, marginPx);
     QImage img = renderScene(*scene, r, scale, background);
     scene->setBackgroundBrush(savedBrush);
@@ -161,7 +162,8 @@ QImage renderItem(QGraphicsItem& item, qreal scale, const QColor& background, in
 
 QString savePng(const QImage& image, const QString& name)
 {
-    const QString path = QStringLiteral(TAVRINO_ARTIFACTS_DIR) + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString path =
+        QStringLiteral(TAVRINO_ARTIFACTS_DIR) + QLatin1Char('/') + name + QStringLiteral(".png");
     QDir().mkpath(QFileInfo(path).absolutePath());
     image.save(path);
     return path;

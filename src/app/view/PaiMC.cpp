@@ -11,7 +11,7 @@ namespace {
 // Layout of the card's parts in its own units.
 constexpr QPointF kNum1Pos{3, 3};
 constexpr QPointF kSuitPos{15, 28};
-constexpr qreal kSuitScale = 0.75; // 30 px: clear of both digits
+constexpr qreal kSuitScale = 0.75;  // 30 px: clear of both digits
 constexpr QPointF kNum2Pos{57, 81}; // turned over around its own origin
 // Multipliers 1 and a red offset of 255: black digits become pure red.
 constexpr rt::MovieClip::ColorMatrix20 kRedDigits = {1, 0, 0, 0, 255, 0, 1, 0, 0, 0,

@@ -78,7 +78,8 @@ void ButtonSkin::applyTextStyles()
     if (!m_label)
         return;
     const QVariant color = getStyle(QStringLiteral("color"));
-    m_label->setColor(color.isValid() ? QColor::fromRgb(QRgb(color.toUInt())) : QColor(Qt::black));
+    // White on the default dark chrome until a style says otherwise.
+    m_label->setColor(color.isValid() ? QColor::fromRgb(QRgb(color.toUInt())) : QColor(Qt::white));
     const QVariant size = getStyle(QStringLiteral("fontSize"));
     m_label->setFontSize(size.isValid() ? size.toReal() : 14);
     m_label->setBold(getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold"));

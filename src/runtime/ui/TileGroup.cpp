@@ -55,13 +55,17 @@ void TileGroup::measure()
 void TileGroup::updateDisplayList(qreal w, qreal)
 {
     const QList<QGraphicsItem*> items = layoutElements();
-    const QSizeF cell = cellSize();
+    const QSizeF natural = cellSize();
     const qreal innerW = w - paddingLeft() - paddingRight();
     int cols = m_columns;
     if (cols <= 0)
-        cols = cell.width() > 0 ? int((innerW + m_hGap) / (cell.width() + m_hGap)) : 1;
+        cols = natural.width() > 0 ? int((innerW + m_hGap) / (natural.width() + m_hGap)) : 1;
     cols = std::max(1, std::min(cols, int(items.size())));
     m_actualColumns = cols;
+    // Justified cells share the whole width.
+    QSizeF cell = cellSize();
+    if (horizontalAlign() == HAlign::Justify && m_columns > 0)
+        cell.setWidth(std::max(cell.width(), (innerW - (m_columns - 1) * m_hGap) / m_columns));
     for (int i = 0; i < items.size(); ++i) {
         const int col = i % cols;
         const int row = i / cols;

@@ -60,8 +60,9 @@ TEST(CheckBoxTest, Artifacts)
         box->setSelected(on);
         box->setPos(10, 10);
         scene.addItem(box);
-        SceneHelpers::savePng(SceneHelpers::renderScene(scene, QRectF(0, 0, 220, 56), 2, QColor(0x33, 0x33, 0x33)),
-                              on ? "checkbox/selected" : "checkbox/empty");
+        SceneHelpers::savePng(
+            SceneHelpers::renderScene(scene, QRectF(0, 0, 220, 56), 2, QColor(0x33, 0x33, 0x33)),
+            on ? "checkbox/selected" : "checkbox/empty");
     }
 }
 

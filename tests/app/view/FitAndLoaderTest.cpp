@@ -18,10 +18,7 @@ namespace {
 class BoxClip : public ZoomMC
 {
 public:
-    explicit BoxClip(QSizeF size = {100, 100})
-    {
-        setNaturalSize(size);
-    }
+    explicit BoxClip(QSizeF size = {100, 100}) { setNaturalSize(size); }
 
 protected:
     void paintFrame(QPainter* p, int) override
@@ -57,7 +54,7 @@ TEST(ZoomMCTest, FillsTheWidthAndPlacesByAlign)
         double height;
     };
     const Case cases[] = {
-        {{150, 60}, "bottom", 0, 120}, {{150, 60}, "top", 0, 120},   {{150, 60}, "middle", 0, 120},
+        {{150, 60}, "bottom", 0, 120},       {{150, 60}, "top", 0, 120},    {{150, 60}, "middle", 0, 120},
         {{300, 60.4}, "bottom", 39.6, 60.4}, {{300, 60.4}, "top", 0, 60.4}, {{300, 60.4}, "middle", 40, 60.4},
         {{300, 60.4}, "anything", 40, 60.4},
     };

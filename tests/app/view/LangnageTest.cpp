@@ -1,6 +1,6 @@
+#include "view/Langnage.h"
 #include "view/HelpMC.h"
 #include "view/LabelMC.h"
-#include "view/Langnage.h"
 #include "view/bankplaymark.h"
 #include "view/labelsMC.h"
 #include "view/txtbet.h"
@@ -28,9 +28,12 @@ struct ClipKind
 };
 
 const ClipKind kClips[] = {
-    {"txtbet", [] { return new txtbet; }},         {"txthis", [] { return new txthis; }},
-    {"txtresult", [] { return new txtresult; }},   {"labelsMC", [] { return new labelsMC; }},
-    {"bankplaymark", [] { return new bankplaymark; }}, {"LabelMC", [] { return new LabelMC; }},
+    {"txtbet", [] { return new txtbet; }},
+    {"txthis", [] { return new txthis; }},
+    {"txtresult", [] { return new txtresult; }},
+    {"labelsMC", [] { return new labelsMC; }},
+    {"bankplaymark", [] { return new bankplaymark; }},
+    {"LabelMC", [] { return new LabelMC; }},
     {"HelpMC", [] { return new HelpMC; }},
 };
 
@@ -98,7 +101,8 @@ TEST_F(LangnageTest, ATouchOnALabelReachesTheButtonBeneath)
     int clicks = 0;
     QObject owner;
     button->addEventListener(rt::Sprite::CLICK, &owner, [&](rt::Event&) { ++clicks; });
-    label->addEventListener(rt::Sprite::CLICK, &owner, [&](rt::Event&) { ADD_FAILURE() << "label took the touch"; });
+    label->addEventListener(rt::Sprite::CLICK, &owner,
+                            [&](rt::Event&) { ADD_FAILURE() << "label took the touch"; });
     SceneHelpers::tapItemAt(*label, QPointF(20, 10));
     EXPECT_EQ(clicks, 1);
 }
@@ -117,8 +121,8 @@ TEST_F(LangnageTest, Artifacts)
             scene.addItem(clip);
         }
         const QSizeF size = static_cast<Langnage*>(scene.items().front())->naturalSize();
-        const QImage img =
-            SceneHelpers::renderScene(scene, QRectF(0, 0, x - 4, size.height() + 16), 1, QColor(0x2b, 0x6e, 0x4f));
+        const QImage img = SceneHelpers::renderScene(scene, QRectF(0, 0, x - 4, size.height() + 16), 1,
+                                                     QColor(0x2b, 0x6e, 0x4f));
         SceneHelpers::savePng(img, QStringLiteral("langclips/") + k.name);
     }
 }

@@ -30,7 +30,8 @@ protected:
 
     MyBusyIndicator* spinner(QGraphicsItem* parent = nullptr)
     {
-        auto* s = new MyBusyIndicator(parent ? parent : static_cast<QGraphicsItem*>(&stage->layer(rt::Stage::Layer::Screen)));
+        auto* s = new MyBusyIndicator(
+            parent ? parent : static_cast<QGraphicsItem*>(&stage->layer(rt::Stage::Layer::Screen)));
         s->validateNow();
         return s;
     }
@@ -40,7 +41,8 @@ TEST_F(BusyTest, MeasuresByDpiClassAndDrawsTheSpokes)
 {
     for (int dpi : {160, 240, 320, 0}) {
         rt::Stage s({QSize(480, 800), dpi ? dpi : 160});
-        auto* b = new MyBusyIndicator(dpi ? static_cast<QGraphicsItem*>(&s.layer(rt::Stage::Layer::Screen)) : nullptr);
+        auto* b = new MyBusyIndicator(dpi ? static_cast<QGraphicsItem*>(&s.layer(rt::Stage::Layer::Screen))
+                                          : nullptr);
         if (!dpi) {
             QGraphicsScene plain;
             plain.addItem(b);

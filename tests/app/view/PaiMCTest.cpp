@@ -24,8 +24,8 @@ TEST(PaiMCTest, SuitRankAndColourFollowTheCardId)
         const char* pname;
     };
     const Case cases[] = {
-        {0, 2, 1, true, "11"},   {12, 2, 13, true, "1K"},  {13, 1, 1, false, "21"}, {25, 1, 13, false, "2K"},
-        {26, 4, 1, true, "31"},  {35, 4, 10, true, "3A"},  {38, 4, 13, true, "3K"}, {39, 3, 1, false, "41"},
+        {0, 2, 1, true, "11"},    {12, 2, 13, true, "1K"}, {13, 1, 1, false, "21"}, {25, 1, 13, false, "2K"},
+        {26, 4, 1, true, "31"},   {35, 4, 10, true, "3A"}, {38, 4, 13, true, "3K"}, {39, 3, 1, false, "41"},
         {51, 3, 13, false, "4K"}, {60, 3, 9, false, "9"},
     };
     for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST(PaiMCTest, DeckArtifacts)
         back->setScale(scale);
         back->setPos(gap, gap + 4 * (PaiMC::kHeightPx * scale + gap));
         scene.addItem(back);
-        const QRectF all(0, 0, gap + 13 * (PaiMC::kWidthPx * scale + gap), gap + 5 * (PaiMC::kHeightPx * scale + gap));
+        const QRectF all(0, 0, gap + 13 * (PaiMC::kWidthPx * scale + gap),
+                         gap + 5 * (PaiMC::kHeightPx * scale + gap));
         const QImage img = SceneHelpers::renderScene(scene, all, 1, QColor(0x0e, 0x5a, 0x36));
         SceneHelpers::savePng(img, scale == 1.0 ? "cards/deck" : "cards/deck_large");
     }

@@ -1,5 +1,5 @@
-#include "runtime/core/ManualClock.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/core/ManualClock.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolCache.h"
 

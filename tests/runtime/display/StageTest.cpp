@@ -1,6 +1,6 @@
+#include "runtime/display/Stage.h"
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
 #include "runtime/system/NativeApplication.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ namespace {
 
 TEST(StageTest, DpiClassFromDensity)
 {
-    const std::pair<qreal, int> cases[] = {{96, 160}, {160, 160}, {199, 160}, {200, 240},
+    const std::pair<qreal, int> cases[] = {{96, 160},  {160, 160}, {199, 160}, {200, 240},
                                            {240, 240}, {279, 240}, {280, 320}, {480, 320}};
     for (auto [dpi, cls] : cases)
         EXPECT_EQ(rt::Stage::dpiClassFor(dpi), cls) << dpi;
@@ -31,9 +31,12 @@ TEST(StageTest, SettingsOverrideSizeAndDpiAndBadTextsAreIgnored)
         int wantDpi;
     };
     const Case cases[] = {
-        {"480x800", "240", {480, 800}, 240}, {" 320 X 480 ", "320", {320, 480}, 320},
-        {"", "", rt::Stage::kDefaultSizePx, 160}, {"0x800", "200", rt::Stage::kDefaultSizePx, 160},
-        {"99999x5", "abc", rt::Stage::kDefaultSizePx, 160}, {"-480x800", "160", rt::Stage::kDefaultSizePx, 160},
+        {"480x800", "240", {480, 800}, 240},
+        {" 320 X 480 ", "320", {320, 480}, 320},
+        {"", "", rt::Stage::kDefaultSizePx, 160},
+        {"0x800", "200", rt::Stage::kDefaultSizePx, 160},
+        {"99999x5", "abc", rt::Stage::kDefaultSizePx, 160},
+        {"-480x800", "160", rt::Stage::kDefaultSizePx, 160},
     };
     for (const Case& c : cases) {
         const auto m = rt::Stage::metricsFor(nullptr, c.size, c.dpi);
@@ -106,9 +109,8 @@ TEST(NativeApplicationTest, AnUnhandledKeyIsNotConsumed)
     rt::NativeApplication app;
     EXPECT_FALSE(app.deliverKey(rt::NativeApplication::BACK));
     QObject owner;
-    app.addEventListener(rt::NativeApplication::KEY_DOWN, &owner, [](rt::Event& e) {
-        e.as<rt::KeyboardEvent>()->preventDefault();
-    });
+    app.addEventListener(rt::NativeApplication::KEY_DOWN, &owner,
+                         [](rt::Event& e) { e.as<rt::KeyboardEvent>()->preventDefault(); });
     EXPECT_TRUE(app.deliverKey(rt::NativeApplication::BACK));
 }
 

@@ -41,7 +41,8 @@ TEST(TextFieldTest, WrapsAtTheBoxOnlyWhenAsked)
 TEST(TextFieldTest, ChineseAndThaiHaveGlyphs)
 {
     // Missing glyphs would draw empty boxes of one width; real glyphs of these texts differ.
-    for (const QString& text : {QStringLiteral("閑家莊家"), QStringLiteral("闲家庄家"), QStringLiteral("เจ้ามือผู้เล่น")}) {
+    for (const QString& text :
+         {QStringLiteral("閑家莊家"), QStringLiteral("闲家庄家"), QStringLiteral("เจ้ามือผู้เล่น")}) {
         rt::TextField f;
         f.setFontSize(24);
         f.setText(text);
@@ -71,12 +72,18 @@ TEST(ColorMatrixFilterTest, AppliesWeightsAndOffsetsPerChannel)
     };
     const Case cases[] = {
         {"identity", rt::ColorMatrixFilter::kIdentity, qRgba(10, 20, 30, 255), qRgba(10, 20, 30, 255)},
-        {"red offset", {1, 0, 0, 0, 255, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, qRgba(0, 0, 0, 255),
+        {"red offset",
+         {1, 0, 0, 0, 255, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0},
+         qRgba(0, 0, 0, 255),
          qRgba(255, 0, 0, 255)},
         {"grey",
-         {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0},
-         qRgba(255, 0, 0, 255), qRgba(79, 79, 79, 255)},
-        {"clamped", {2, 0, 0, 0, 0, 0, 1, 0, 0, -50, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, qRgba(200, 20, 0, 255),
+         {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
+          0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0},
+         qRgba(255, 0, 0, 255),
+         qRgba(79, 79, 79, 255)},
+        {"clamped",
+         {2, 0, 0, 0, 0, 0, 1, 0, 0, -50, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0},
+         qRgba(200, 20, 0, 255),
          qRgba(255, 0, 0, 255)},
     };
     for (const Case& c : cases) {

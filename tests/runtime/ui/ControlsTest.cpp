@@ -4,12 +4,12 @@
 #include "runtime/display/TextField.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/ButtonSkin.h"
+#include "runtime/ui/HGroup.h"
 #include "runtime/ui/RadioButton.h"
 #include "runtime/ui/RadioButtonGroup.h"
 #include "runtime/ui/Scroller.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/Theme.h"
-#include "runtime/ui/HGroup.h"
 #include "runtime/ui/VGroup.h"
 
 #include "support/EventRecorder.h"
@@ -190,7 +190,8 @@ TEST(ButtonArtifacts, StatesAtEachDpiClass)
         const char* names[] = {"up", "down", "disabled", "selected"};
         std::vector<rt::Button*> buttons;
         for (const char* n : names) {
-            rt::Button* b = QLatin1String(n) == QLatin1String("selected") ? new rt::RadioButton(n) : new rt::Button(n);
+            rt::Button* b =
+                QLatin1String(n) == QLatin1String("selected") ? new rt::RadioButton(n) : new rt::Button(n);
             row->addElement(b);
             buttons.push_back(b);
         }

@@ -189,8 +189,12 @@ TEST(ThemeTest, MostSpecificRuleWins)
         int want;
     };
     const Case cases[] = {
-        {{"Label", "UIComponent"}, "", 160, 11}, {button, "", 160, 12},    {button, "", 240, 13},
-        {button, "big", 240, 20},                {button, "big", 320, 21}, {{"Other"}, "", 160, 10},
+        {{"Label", "UIComponent"}, "", 160, 11},
+        {button, "", 160, 12},
+        {button, "", 240, 13},
+        {button, "big", 240, 20},
+        {button, "big", 320, 21},
+        {{"Other"}, "", 160, 10},
         {button, "small big", 320, 21},
     };
     for (const Case& c : cases)

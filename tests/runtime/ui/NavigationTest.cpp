@@ -146,8 +146,7 @@ TEST_F(NavigationTest, BackAndMenuReachTheActiveView)
 }
 
 class PopUpTest : public NavigationTest
-{
-};
+{};
 
 TEST_F(PopUpTest, AModalPopUpCoversTheStageAndTakesEveryTouch)
 {
