@@ -119,7 +119,8 @@ QImage renderItem(QGraphicsItem& item, qreal scale, const QColor& background, in
     QGraphicsScene* scene = item.scene();
     const bool borrowed = scene == nullptr;
     if (borrowed) {
-        temp.addItem(&item);
+        // The whole tree: adding a child alone would take it away from its parent.
+        temp.addItem(item.topLevelItem());
         scene = &temp;
     }
     // Hide every other top-level item for the picture.
@@ -156,7 +157,7 @@ QImage renderItem(QGraphicsItem& item, qreal scale, const QColor& background, in
     for (QGraphicsItem* h : hidden)
         h->setVisible(true);
     if (borrowed)
-        temp.removeItem(&item);
+        temp.removeItem(item.topLevelItem());
     return img;
 }
 

@@ -86,8 +86,12 @@ void Scroller::dragTo(QPointF scenePos)
 
 bool Scroller::sceneEventFilter(QGraphicsItem*, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::GraphicsSceneMousePress && type != QEvent::GraphicsSceneMouseMove &&
+        type != QEvent::GraphicsSceneMouseRelease)
+        return false;
     auto* me = static_cast<QGraphicsSceneMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::GraphicsSceneMousePress:
         m_tracking = true;
         m_dragging = false;
