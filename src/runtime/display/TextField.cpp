@@ -26,6 +26,7 @@ TextField::~TextField() = default;
 
 void TextField::changed()
 {
+    m_cacheValid = false;
     prepareGeometryChange();
     update();
 }
@@ -48,24 +49,33 @@ void TextField::setFontFamily(const QString& family)
 {
     QStringList families = defaultFamilies();
     families.prepend(family);
+    if (families == m_font.families())
+        return;
     m_font.setFamilies(families);
     changed();
 }
 
 void TextField::setFontSize(qreal px)
 {
-    m_font.setPixelSize(std::max(1, int(std::lround(px))));
+    const int size = std::max(1, int(std::lround(px)));
+    if (size == m_font.pixelSize())
+        return;
+    m_font.setPixelSize(size);
     changed();
 }
 
 void TextField::setBold(bool bold)
 {
+    if (bold == m_font.bold())
+        return;
     m_font.setBold(bold);
     changed();
 }
 
 void TextField::setColor(const QColor& color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }
@@ -78,6 +88,8 @@ void TextField::setAlignment(Qt::Alignment align)
 
 void TextField::setWordWrap(bool on)
 {
+    if (on == m_wrap)
+        return;
     m_wrap = on;
     changed();
 }
@@ -96,11 +108,24 @@ void TextField::setPadding(qreal px)
 
 void TextField::setBox(const QSizeF& size)
 {
+    if (size == m_box)
+        return;
     m_box = size;
     changed();
 }
 
-std::vector<TextField::Line> TextField::layoutLines(qreal maxWidth) const
+const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
+{
+    // boundingRect asks for the size often; lay the text out once per change.
+    if (m_cacheValid && m_cacheWidth == maxWidth)
+        return m_cacheLines;
+    m_cacheLines = computeLines(maxWidth);
+    m_cacheWidth = maxWidth;
+    m_cacheValid = true;
+    return m_cacheLines;
+}
+
+std::vector<TextField::Line> TextField::computeLines(qreal maxWidth) const
 {
     QFontMetricsF fm(m_font);
     std::vector<Line> lines;
@@ -134,7 +159,7 @@ QSizeF TextField::textSize() const
 {
     QFontMetricsF fm(m_font);
     const qreal inner = m_box.isEmpty() ? -1 : m_box.width() - 2 * m_padding;
-    const auto lines = layoutLines(inner);
+    const auto& lines = layoutLines(inner);
     qreal w = 0;
     for (const Line& l : lines)
         w = std::max(w, l.width);

@@ -59,7 +59,8 @@ private:
         QString text;
         qreal width;
     };
-    std::vector<Line> layoutLines(qreal maxWidth) const;
+    const std::vector<Line>& layoutLines(qreal maxWidth) const;
+    std::vector<Line> computeLines(qreal maxWidth) const;
     void changed();
 
     QString m_text;
@@ -70,6 +71,9 @@ private:
     qreal m_lineHeight = 1.0;
     qreal m_padding = 0;
     QSizeF m_box;
+    mutable bool m_cacheValid = false;
+    mutable qreal m_cacheWidth = 0;
+    mutable std::vector<Line> m_cacheLines;
 };
 
 } // namespace rt

@@ -28,7 +28,8 @@ protected:
         p->setPen(QPen(QColor(0xff, 0xe0, 0x8a), 3));
         p->drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
         p->drawLine(r.topLeft(), r.bottomRight());
-        p->drawEllipse(r.center(), r.width() / 6, r.width() / 6);
+        const qreal radius = std::min(r.width(), r.height()) / 3;
+        p->drawEllipse(r.center(), radius, radius);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "support/SceneHelpers.h"
 
 #include <QFontMetrics>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,20 @@ TEST(ColorMatrixFilterTest, AppliesWeightsAndOffsetsPerChannel)
         rt::ColorMatrixFilter::apply(img, c.m);
         EXPECT_EQ(img.convertToFormat(QImage::Format_ARGB32).pixel(0, 0), c.out) << c.name;
     }
+}
+
+TEST(ColorMatrixFilterTest, AsAnEffectItRecoloursTheItemOnScreen)
+{
+    QGraphicsScene scene;
+    auto* item = scene.addRect(QRectF(0, 0, 20, 20), Qt::NoPen, QColor(255, 0, 0));
+    item->setGraphicsEffect(
+        new rt::ColorMatrixFilter({0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
+                                   0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0}));
+    const QImage img = SceneHelpers::renderScene(scene, QRectF(0, 0, 20, 20), 1, Qt::white);
+    const QColor c = img.pixelColor(10, 10);
+    EXPECT_NEAR(c.red(), 79, 2);
+    EXPECT_NEAR(c.green(), 79, 2);
+    EXPECT_NEAR(c.blue(), 79, 2);
 }
 
 TEST(TweenTest, LinearStepsOnTheFrameBeatAndOneFinish)
