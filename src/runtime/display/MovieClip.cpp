@@ -192,8 +192,12 @@ void MovieClip::connectClock()
         return; // starts when the clip reaches a stage
     m_connected = fc;
     m_listener = fc->onFrame(this, [this] {
-        if (m_playing)
-            nextFrame();
+        if (!m_playing)
+            return;
+        QPointer<MovieClip> self(this);
+        nextFrame();
+        if (self && m_playing)
+            dispatchEvent(ENTER_FRAME);
     });
 }
 

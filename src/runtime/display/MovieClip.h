@@ -1,7 +1,9 @@
 #pragma once
 // A timeline symbol: frames numbered from 1, `gotoAndStop`/`gotoAndPlay`/`play`/
 // `stop`, frame labels and frame callbacks. While playing it moves one frame per
-// beat of the stage's FrameClock and wraps from the last frame to the first.
+// beat of the stage's FrameClock, wraps from the last frame to the first and
+// dispatches "enterFrame" after each move (a watcher of a stopped clip listens to
+// the stage's FrameClock instead).
 //
 // Art comes either from an SVG symbol (setArt: frame n is the element
 // "<symbol>_<n>", drawn through the SymbolCache at the pixel size it covers on
@@ -29,6 +31,7 @@ class MovieClip : public Sprite
     Q_PROPERTY(int frame READ currentFrame WRITE gotoAndStop)
 public:
     enum { Type = UserType + 2 };
+    static inline const QString ENTER_FRAME = QStringLiteral("enterFrame");
     using ColorMatrix20 = std::array<qreal, 20>;
 
     explicit MovieClip(QGraphicsItem* parent = nullptr);

@@ -114,6 +114,14 @@ void Sprite::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         dispatchClick(this);
 }
 
+QGraphicsObject* Sprite::getChildByName(const QString& name) const
+{
+    for (QGraphicsItem* child : childItems())
+        if (QGraphicsObject* obj = child->toGraphicsObject(); obj && obj->objectName() == name)
+            return obj;
+    return nullptr;
+}
+
 void Sprite::dispatchClick(QGraphicsItem* item)
 {
     // Collect first: a listener may delete items on the way.

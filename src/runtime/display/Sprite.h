@@ -45,6 +45,9 @@ public:
     bool mouseChildren() const { return m_mouseChildren; }
     void setMouseChildren(bool on);
 
+    // The first direct child whose objectName is name, or null.
+    QGraphicsObject* getChildByName(const QString& name) const;
+
     // Sends "click" to item and up through every ancestor that dispatches events.
     static void dispatchClick(QGraphicsItem* item);
 

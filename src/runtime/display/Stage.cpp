@@ -138,11 +138,16 @@ bool Stage::deliverKey(quint32 keyCode)
 
 void Stage::listenTo(NativeApplication& app)
 {
-    app.addEventListener(NativeApplication::KEY_DOWN, this, [this](Event& e) {
-        auto* key = e.as<KeyboardEvent>();
-        if (key && deliverKey(key->keyCode))
-            key->preventDefault();
-    });
+    // After the program's own key listeners: a screen that checks whether the options menu is
+    // open must see it still open on the BACK that is about to close it.
+    app.addEventListener(
+        NativeApplication::KEY_DOWN, this,
+        [this](Event& e) {
+            auto* key = e.as<KeyboardEvent>();
+            if (key && deliverKey(key->keyCode))
+                key->preventDefault();
+        },
+        kKeyRoutingPriority);
 }
 
 } // namespace rt

@@ -44,6 +44,8 @@ public:
     static constexpr int kDpi240 = 240;
     static constexpr int kDpi320 = 320;
     static constexpr QSize kDefaultSizePx{480, 800};
+    // The stage routes device keys after every listener of default priority on the application.
+    static constexpr int kKeyRoutingPriority = -100;
 
     struct Metrics
     {

@@ -32,6 +32,7 @@ Tween::~Tween()
 
 void Tween::start()
 {
+    stop();
     m_startMs = Clock::current().now();
     setPosition(m_from);
     if (m_durationMs <= 0) {

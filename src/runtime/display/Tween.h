@@ -33,12 +33,16 @@ public:
 
     qreal position() const { return m_position; }
     bool isPlaying() const { return m_listener != 0; }
+    qreal begin() const { return m_from; }
+    qreal finish() const { return m_to; }
+    void setFinish(qreal to) { m_to = to; }
+    // Runs again from the begin value (a running tween starts over).
+    void start();
     void stop();
     // Jumps to the end value and finishes now.
     void fforward();
 
 private:
-    void start();
     void step();
     void setPosition(qreal v);
 

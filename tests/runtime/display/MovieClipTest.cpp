@@ -114,6 +114,27 @@ TEST_F(MovieClipTest, DeletingAClipFromItsOwnFrameScriptIsSafe)
     EXPECT_FALSE(second);
 }
 
+TEST_F(MovieClipTest, EnterFrameFollowsEachMoveWhilePlayingAndChildrenAreFoundByName)
+{
+    auto* clip = onStage(new rt::MovieClip);
+    clip->setTotalFrames(44);
+    auto* face = new rt::MovieClip(clip);
+    face->setObjectName("face_mc");
+    EXPECT_EQ(clip->getChildByName("face_mc"), face);
+    EXPECT_EQ(clip->getChildByName("nothing"), nullptr);
+    std::vector<int> seen;
+    QObject owner;
+    clip->addEventListener(rt::MovieClip::ENTER_FRAME, &owner, [&](rt::Event&) {
+        seen.push_back(clip->currentFrame());
+        if (clip->currentFrame() == 13)
+            clip->gotoAndStop(1); // a watcher that parks the clip at its end frame
+    });
+    clip->gotoAndPlay(6);
+    clock.advance(2000);
+    EXPECT_EQ(seen, (std::vector<int>{7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(clip->currentFrame(), 1);
+}
+
 TEST(SymbolCacheTest, RendersEachElementOncePerSize)
 {
     rt::SymbolCache cache;

@@ -148,3 +148,26 @@ TEST(TweenTest, DrivesAPropertyAndCanJumpToTheEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TweenTest, RestartRunsFromTheBeginToANewFinish)
+{
+    rt::ManualClock clock;
+    rt::ClockScope scope(clock);
+    rt::FrameClock frames;
+    qreal x = -1;
+    int finished = 0;
+    QObject owner;
+    rt::Tween tween([&](qreal v) { x = v; }, 0, 106, 500, frames);
+    tween.addEventListener(rt::Tween::MOTION_FINISH, &owner, [&](rt::Event&) { ++finished; });
+    clock.advance(250);
+    tween.setFinish(-106);
+    tween.start();
+    EXPECT_EQ(x, 0);
+    clock.advance(600);
+    EXPECT_EQ(x, -106);
+    EXPECT_EQ(finished, 1) << "the interrupted run never finished";
+}
+
+} // namespace

@@ -295,6 +295,22 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
     EXPECT_EQ(viewKeys.count("backKeyPressed"), 0) << "the open menu took BACK";
 }
 
+TEST_F(ViewMenuTest, AScreenListeningToTheApplicationSeesTheMenuStillOpenOnBack)
+{
+    rt::NativeApplication app;
+    stage.listenTo(app);
+    std::vector<bool> openWhenSeen;
+    app.addEventListener(rt::NativeApplication::KEY_DOWN, &owner, [&](rt::Event& e) {
+        e.as<rt::KeyboardEvent>()->preventDefault(); // as a screen stops the system's back action
+        openWhenSeen.push_back(menu->viewMenuOpen());
+    });
+    menu->setItems(view->viewMenuItems());
+    menu->setViewMenuOpen(true);
+    app.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(openWhenSeen, std::vector<bool>{true});
+    EXPECT_FALSE(menu->viewMenuOpen()) << "the stage still closed it";
+}
+
 TEST_F(ViewMenuTest, ItemsLayOutInUpToThreeColumns)
 {
     menu->setItems(view->viewMenuItems());
