@@ -147,10 +147,25 @@ void Group::measure()
     for (QGraphicsItem* item : layoutElements()) {
         const QSizeF s = elementPreferredSize(item);
         auto* c = dynamic_cast<UIComponent*>(item);
-        const qreal x = c && !std::isnan(c->percentWidth()) ? 0 : item->x();
-        const qreal y = c && !std::isnan(c->percentHeight()) ? 0 : item->y();
-        w = std::max(w, x + s.width());
-        h = std::max(h, y + s.height());
+        if (!c) {
+            w = std::max(w, item->x() + s.width());
+            h = std::max(h, item->y() + s.height());
+            continue;
+        }
+        // The room an element needs: its size plus whatever constraints hold it from the edges.
+        auto need = [](qreal size, qreal pos, bool percent, qreal lead, qreal trail, qreal center) {
+            const qreal a = std::isnan(lead) ? 0 : lead;
+            const qreal b = std::isnan(trail) ? 0 : trail;
+            if (!std::isnan(lead) || !std::isnan(trail))
+                return a + size + b;
+            if (!std::isnan(center))
+                return size + 2 * std::abs(center);
+            return (percent ? 0 : pos) + size;
+        };
+        w = std::max(w, need(s.width(), item->x(), !std::isnan(c->percentWidth()), c->left(), c->right(),
+                             c->horizontalCenter()));
+        h = std::max(h, need(s.height(), item->y(), !std::isnan(c->percentHeight()), c->top(), c->bottom(),
+                             c->verticalCenter()));
     }
     setMeasuredSize(w + m_padL + m_padR, h + m_padT + m_padB);
 }
@@ -163,13 +178,31 @@ void Group::updateDisplayList(qreal w, qreal h)
         auto* c = dynamic_cast<UIComponent*>(item);
         if (!c)
             continue;
-        qreal cw = c->preferredWidth();
-        qreal ch = c->preferredHeight();
-        if (!std::isnan(c->percentWidth()))
-            cw = c->boundWidth(innerW * c->percentWidth() / 100);
-        if (!std::isnan(c->percentHeight()))
-            ch = c->boundHeight(innerH * c->percentHeight() / 100);
+        auto axis = [](qreal inner, qreal pref, qreal percent, qreal lead, qreal trail, qreal center,
+                       qreal pos, auto bound) {
+            qreal size = pref;
+            if (!std::isnan(lead) && !std::isnan(trail))
+                size = inner - lead - trail;
+            else if (!std::isnan(percent))
+                size = inner * percent / 100;
+            size = bound(size);
+            if (!std::isnan(lead))
+                pos = lead;
+            else if (!std::isnan(trail))
+                pos = inner - trail - size;
+            else if (!std::isnan(center))
+                pos = (inner - size) / 2 + center;
+            else
+                return std::pair{size, qreal(NAN)}; // keeps its own position
+            return std::pair{size, pos};
+        };
+        const auto [cw, x] = axis(innerW, c->preferredWidth(), c->percentWidth(), c->left(), c->right(),
+                                  c->horizontalCenter(), 0, [c](qreal v) { return c->boundWidth(v); });
+        const auto [ch, y] = axis(innerH, c->preferredHeight(), c->percentHeight(), c->top(), c->bottom(),
+                                  c->verticalCenter(), 0, [c](qreal v) { return c->boundHeight(v); });
         c->setActualSize(cw, ch);
+        c->setPos(std::isnan(x) ? c->x() : std::round(m_padL + x),
+                  std::isnan(y) ? c->y() : std::round(m_padT + y));
     }
 }
 

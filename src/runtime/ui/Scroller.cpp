@@ -66,13 +66,15 @@ void Scroller::measure()
         setMeasuredSize(m_viewport->preferredWidth(), m_viewport->preferredHeight());
 }
 
-void Scroller::updateDisplayList(qreal w, qreal)
+void Scroller::updateDisplayList(qreal w, qreal h)
 {
     if (!m_viewport)
         return;
-    // The viewport keeps its own height and is at least as wide as the scroller.
-    const qreal vw = std::isnan(m_viewport->percentWidth()) ? std::max(w, m_viewport->preferredWidth()) : w;
-    m_viewport->setActualSize(vw, m_viewport->preferredHeight());
+    // The viewport keeps the size its content needs; a percent size makes it at least the scroller's.
+    const qreal vw = std::isnan(m_viewport->percentWidth()) ? m_viewport->preferredWidth() : w;
+    const qreal vh = std::isnan(m_viewport->percentHeight()) ? m_viewport->preferredHeight()
+                                                             : std::max(h, m_viewport->preferredHeight());
+    m_viewport->setActualSize(vw, vh);
     setVerticalScrollPosition(m_scroll.y());
     setHorizontalScrollPosition(m_scroll.x());
 }

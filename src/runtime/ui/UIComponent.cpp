@@ -119,6 +119,37 @@ void UIComponent::setActualSize(qreal w, qreal h)
     dispatchEvent(RESIZE);
 }
 
+void UIComponent::setLeft(qreal v)
+{
+    m_left = v;
+    invalidateSize();
+}
+void UIComponent::setRight(qreal v)
+{
+    m_right = v;
+    invalidateSize();
+}
+void UIComponent::setTop(qreal v)
+{
+    m_top = v;
+    invalidateSize();
+}
+void UIComponent::setBottom(qreal v)
+{
+    m_bottom = v;
+    invalidateSize();
+}
+void UIComponent::setHorizontalCenter(qreal v)
+{
+    m_hCenter = v;
+    invalidateSize();
+}
+void UIComponent::setVerticalCenter(qreal v)
+{
+    m_vCenter = v;
+    invalidateSize();
+}
+
 void UIComponent::setIncludeInLayout(bool on)
 {
     m_includeInLayout = on;

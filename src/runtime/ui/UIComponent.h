@@ -76,6 +76,21 @@ public:
     void setActualSize(qreal w, qreal h);
     void move(qreal x, qreal y) { setPos(x, y); }
 
+    // Constraints for the plain Group layout, in px from the parent's inner edges (NaN: unset).
+    // left and right together set the width; horizontalCenter is an offset from the centre.
+    qreal left() const { return m_left; }
+    qreal right() const { return m_right; }
+    qreal top() const { return m_top; }
+    qreal bottom() const { return m_bottom; }
+    qreal horizontalCenter() const { return m_hCenter; }
+    qreal verticalCenter() const { return m_vCenter; }
+    void setLeft(qreal v);
+    void setRight(qreal v);
+    void setTop(qreal v);
+    void setBottom(qreal v);
+    void setHorizontalCenter(qreal v);
+    void setVerticalCenter(qreal v);
+
     bool includeInLayout() const { return m_includeInLayout; }
     void setIncludeInLayout(bool on);
 
@@ -140,6 +155,12 @@ private:
     qreal m_maxH = 10000;
     qreal m_measuredW = 0;
     qreal m_measuredH = 0;
+    qreal m_left = NaN;
+    qreal m_right = NaN;
+    qreal m_top = NaN;
+    qreal m_bottom = NaN;
+    qreal m_hCenter = NaN;
+    qreal m_vCenter = NaN;
     bool m_includeInLayout = true;
     bool m_invalidProperties = true;
     bool m_invalidSize = true;

@@ -111,6 +111,34 @@ TEST_F(LayoutTest, PercentSizesRespectMinAndMaxAndOverHundredIsScaled)
     EXPECT_EQ(b->width(), 40);
 }
 
+TEST_F(LayoutTest, ConstraintsHoldElementsFromTheEdgesOfAPlainGroup)
+{
+    auto* g = group<rt::Group>(300, 200);
+    g->setPadding(5);
+    auto* stretched = box(g, 10, 10);
+    stretched->setWidth(NAN);
+    stretched->setLeft(10);
+    stretched->setRight(10);
+    stretched->setTop(10);
+    auto* corner = box(g, 40, 20);
+    corner->setRight(0);
+    corner->setBottom(0);
+    auto* centred = box(g, 50, 50);
+    centred->setHorizontalCenter(0);
+    centred->setVerticalCenter(10);
+    auto* free = box(g, 30, 30);
+    free->setPos(7, 9);
+    g->validateNow();
+    EXPECT_EQ(stretched->geometry(), QRectF(15, 15, 270, 10));
+    EXPECT_EQ(corner->geometry(), QRectF(255, 175, 40, 20));
+    EXPECT_EQ(centred->geometry(), QRectF(125, 85, 50, 50));
+    EXPECT_EQ(free->pos(), QPointF(7, 9));
+    g->setWidth(NAN);
+    g->setHeight(NAN);
+    g->validateNow();
+    EXPECT_EQ(g->measuredWidth(), 5 + 50 + 5) << "the widest need is the centred box";
+}
+
 TEST_F(LayoutTest, TileGroupFillsRowsOfEqualCells)
 {
     auto* g = group<rt::TileGroup>(220);
