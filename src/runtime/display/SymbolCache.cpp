@@ -1,5 +1,6 @@
 #include "SymbolCache.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -127,6 +128,12 @@ SymbolCache& SymbolCache::current()
     if (s_installed)
         return *s_installed;
     static SymbolCache fallback;
+    static const bool cleanup = [] {
+        // Pixmaps must go while the GUI application still exists, not at static destruction.
+        qAddPostRoutine([] { fallback.clear(); });
+        return true;
+    }();
+    (void)cleanup;
     return fallback;
 }
 
