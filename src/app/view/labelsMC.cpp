@@ -1,0 +1,5 @@
+#include "labelsMC.h"
+
+labelsMC::labelsMC(QGraphicsItem* parent) : Langnage(QStringLiteral("labelsMC"), parent) {}
+
+labelsMC::~labelsMC() = default;

@@ -1,0 +1,5 @@
+#include "txtbet.h"
+
+txtbet::txtbet(QGraphicsItem* parent) : Langnage(QStringLiteral("txtbet"), parent) {}
+
+txtbet::~txtbet() = default;

@@ -1,0 +1,5 @@
+#include "txtresult.h"
+
+txtresult::txtresult(QGraphicsItem* parent) : Langnage(QStringLiteral("txtresult"), parent) {}
+
+txtresult::~txtresult() = default;

@@ -1,0 +1,79 @@
+#pragma once
+// A plain-text display item: the text is never read as HTML. Font family, pixel
+// size, weight, colour, alignment and wrapping are set directly. With a fixed
+// box (setBox) the text is laid out and clipped inside it; without one the item
+// takes the size of its text. `wordWrap` breaks lines at the box width; without
+// it lines break only at the text's own line breaks.
+
+#include "Sprite.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextOption>
+
+namespace rt {
+
+class TextField : public Sprite
+{
+    Q_OBJECT
+public:
+    enum { Type = UserType + 3 };
+    // Families tried in order, so Chinese and Thai texts find their glyphs.
+    static QStringList defaultFamilies();
+
+    explicit TextField(QGraphicsItem* parent = nullptr);
+    ~TextField() override;
+    int type() const override { return Type; }
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    void setFontFamily(const QString& family);
+    void setFontSize(qreal px);
+    void setBold(bool bold);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    Qt::Alignment alignment() const { return m_align; }
+    void setAlignment(Qt::Alignment align);
+    bool wordWrap() const { return m_wrap; }
+    void setWordWrap(bool on);
+    // Line height as a multiple of the font's own line spacing (1 = the font's).
+    void setLineHeight(qreal factor);
+    // Inset of the text inside its box, on every side.
+    void setPadding(qreal px);
+
+    // A fixed box; an empty size returns to sizing by the text.
+    void setBox(const QSizeF& size);
+    QSizeF box() const { return m_box; }
+    // The size the text needs: at the box width when wrapping, else unbounded.
+    QSizeF textSize() const;
+
+protected:
+    QRectF ownBounds() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    struct Line
+    {
+        QString text;
+        qreal width;
+    };
+    const std::vector<Line>& layoutLines(qreal maxWidth) const;
+    std::vector<Line> computeLines(qreal maxWidth) const;
+    void changed();
+
+    QString m_text;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
+    bool m_wrap = false;
+    qreal m_lineHeight = 1.0;
+    qreal m_padding = 0;
+    QSizeF m_box;
+    mutable bool m_cacheValid = false;
+    mutable qreal m_cacheWidth = 0;
+    mutable std::vector<Line> m_cacheLines;
+};
+
+} // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+// A push button: a label and an optional icon drawn by a skin. The skin is made
+// from the Theme by the button's type chain, style name and DPI class (a plain
+// ButtonSkin when no rule names one) and made again when the style name changes.
+// Press shows "down", a release over the button dispatches "click", leaving it
+// while pressed shows "up" again; a disabled button shows "disabled" and takes
+// no touches. The button owns its icon.
+
+#include "UIComponent.h"
+
+namespace rt {
+
+class ButtonSkin;
+
+class Button : public UIComponent
+{
+    Q_OBJECT
+public:
+    explicit Button(QGraphicsItem* parent = nullptr);
+    explicit Button(const QString& label, QGraphicsItem* parent = nullptr);
+    ~Button() override;
+    QStringList typeChain() const override;
+
+    const QString& label() const { return m_label; }
+    void setLabel(const QString& label);
+    QGraphicsItem* icon() const { return m_icon.get(); }
+    // Takes ownership; null removes the icon.
+    void setIcon(QGraphicsItem* icon);
+    ButtonSkin* skin() const { return m_skin; }
+    // The skin state for the current input and enabled flags.
+    virtual QString currentSkinState() const;
+    bool isDown() const { return m_down; }
+
+protected:
+    void createChildren() override;
+    void measure() override;
+    void updateDisplayList(qreal w, qreal h) override;
+    void styleChanged(const QString& name) override;
+    void enabledChanged() override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // A release over the button, before "click" is dispatched: toggles change state here.
+    virtual void buttonReleased() {}
+    void updateSkinState();
+
+private:
+    void makeSkin();
+
+    QString m_label;
+    std::unique_ptr<QGraphicsItem> m_icon;
+    ButtonSkin* m_skin = nullptr;
+    bool m_down = false;
+};
+
+} // namespace rt

@@ -1,0 +1,23 @@
+#pragma once
+// Lays its elements out in one horizontal line: gap between them, paddings around,
+// cross-axis alignment (Justify stretches components), and percent sizes along
+// the line share the space the fixed-size elements leave.
+
+#include "Group.h"
+
+namespace rt {
+
+class HGroup : public Group
+{
+    Q_OBJECT
+public:
+    explicit HGroup(QGraphicsItem* parent = nullptr);
+    ~HGroup() override;
+    QStringList typeChain() const override;
+
+protected:
+    void measure() override;
+    void updateDisplayList(qreal w, qreal h) override;
+};
+
+} // namespace rt

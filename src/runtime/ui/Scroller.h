@@ -1,0 +1,52 @@
+#pragma once
+// Shows a part of a larger component (the viewport), clipped to its own box,
+// and scrolls it when the user drags. A press starts nothing by itself: a tap
+// still reaches the control under it; once the touch moves more than
+// kDragThresholdPx the scroller takes it over and the control gets no click.
+
+#include "UIComponent.h"
+
+namespace rt {
+
+class Scroller : public UIComponent
+{
+    Q_OBJECT
+public:
+    static constexpr qreal kDragThresholdPx = 8;
+
+    explicit Scroller(QGraphicsItem* parent = nullptr);
+    ~Scroller() override;
+    QStringList typeChain() const override;
+
+    // Takes the viewport as a child (and owner).
+    void setViewport(UIComponent* viewport);
+    UIComponent* viewport() const { return m_viewport; }
+
+    qreal verticalScrollPosition() const { return m_scroll.y(); }
+    qreal horizontalScrollPosition() const { return m_scroll.x(); }
+    void setVerticalScrollPosition(qreal y);
+    void setHorizontalScrollPosition(qreal x);
+    qreal maxVerticalScrollPosition() const;
+    qreal maxHorizontalScrollPosition() const;
+
+protected:
+    void measure() override;
+    void updateDisplayList(qreal w, qreal h) override;
+    bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void applyScroll();
+    void dragTo(QPointF scenePos);
+
+    UIComponent* m_viewport = nullptr;
+    QPointF m_scroll;
+    QPointF m_pressScene;
+    QPointF m_pressScroll;
+    bool m_tracking = false;
+    bool m_dragging = false;
+};
+
+} // namespace rt

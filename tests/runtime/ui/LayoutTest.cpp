@@ -1,0 +1,234 @@
+#include "runtime/core/ManualClock.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/ui/Group.h"
+#include "runtime/ui/HGroup.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Theme.h"
+#include "runtime/ui/TileGroup.h"
+#include "runtime/ui/VGroup.h"
+
+#include "support/EventRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LayoutTest : public ::testing::Test
+{
+protected:
+    rt::ManualClock clock;
+    rt::ClockScope scope{clock};
+    rt::Stage stage{rt::Stage::Metrics{QSize(400, 600), 160}};
+
+    template <class G> G* group(qreal w = NAN, qreal h = NAN)
+    {
+        auto* g = new G(&stage.layer(rt::Stage::Layer::Screen));
+        if (!std::isnan(w))
+            g->setWidth(w);
+        if (!std::isnan(h))
+            g->setHeight(h);
+        return g;
+    }
+    static rt::UIComponent* box(rt::Group* g, qreal w, qreal h)
+    {
+        auto* c = new rt::UIComponent;
+        c->setWidth(w);
+        c->setHeight(h);
+        g->addElement(c);
+        return c;
+    }
+    static rt::UIComponent* percentBox(rt::Group* g, qreal pw, qreal ph, qreal w = NAN, qreal h = NAN)
+    {
+        auto* c = new rt::UIComponent;
+        if (!std::isnan(w))
+            c->setWidth(w);
+        if (!std::isnan(h))
+            c->setHeight(h);
+        if (!std::isnan(pw))
+            c->setPercentWidth(pw);
+        if (!std::isnan(ph))
+            c->setPercentHeight(ph);
+        g->addElement(c);
+        return c;
+    }
+};
+
+TEST_F(LayoutTest, VGroupStacksWithGapPaddingAndAlignment)
+{
+    struct Case
+    {
+        rt::Group::HAlign align;
+        qreal x0, x1;
+        qreal w1;
+    };
+    const Case cases[] = {{rt::Group::HAlign::Left, 10, 10, 50},
+                          {rt::Group::HAlign::Center, 10 + (180 - 100) / 2.0, 10 + (180 - 50) / 2.0, 50},
+                          {rt::Group::HAlign::Right, 90, 140, 50},
+                          {rt::Group::HAlign::Justify, 10, 10, 180}};
+    for (const Case& c : cases) {
+        auto* g = group<rt::VGroup>(200);
+        g->setPadding(10, 5, 10, 5);
+        g->setGap(4);
+        g->setHorizontalAlign(c.align);
+        auto* a = box(g, 100, 30);
+        auto* b = box(g, 50, 20);
+        // An explicit width wins over Justify; only unsized components stretch.
+        if (c.align == rt::Group::HAlign::Justify)
+            b->setWidth(NAN);
+        g->validateNow();
+        EXPECT_EQ(g->height(), 5 + 30 + 4 + 20 + 5);
+        EXPECT_EQ(a->pos(), QPointF(c.x0, 5));
+        EXPECT_EQ(b->pos(), QPointF(c.x1, 39));
+        EXPECT_EQ(b->width(), c.w1);
+    }
+}
+
+TEST_F(LayoutTest, HGroupSharesFreeSpaceByPercentAndAlignsVertically)
+{
+    auto* g = group<rt::HGroup>(300, 100);
+    g->setGap(10);
+    g->setVerticalAlign(rt::Group::VAlign::Middle);
+    auto* fixed = box(g, 60, 20);
+    auto* half = percentBox(g, 50, NAN, NAN, 40);
+    auto* rest = percentBox(g, 50, 100);
+    g->validateNow();
+    // 300 - 60 - 2 gaps = 220 free, shared 110 / 110.
+    EXPECT_EQ(fixed->geometry(), QRectF(0, 40, 60, 20));
+    EXPECT_EQ(half->geometry(), QRectF(70, 30, 110, 40));
+    EXPECT_EQ(rest->geometry(), QRectF(190, 0, 110, 100));
+}
+
+TEST_F(LayoutTest, PercentSizesRespectMinAndMaxAndOverHundredIsScaled)
+{
+    auto* g = group<rt::HGroup>(200, 50);
+    g->setGap(0);
+    auto* a = percentBox(g, 100, NAN, NAN, 10);
+    auto* b = percentBox(g, 100, NAN, NAN, 10);
+    b->setMaxWidth(40);
+    g->validateNow();
+    EXPECT_EQ(a->width(), 100);
+    EXPECT_EQ(b->width(), 40);
+}
+
+TEST_F(LayoutTest, ConstraintsHoldElementsFromTheEdgesOfAPlainGroup)
+{
+    auto* g = group<rt::Group>(300, 200);
+    g->setPadding(5);
+    auto* stretched = box(g, 10, 10);
+    stretched->setWidth(NAN);
+    stretched->setLeft(10);
+    stretched->setRight(10);
+    stretched->setTop(10);
+    auto* corner = box(g, 40, 20);
+    corner->setRight(0);
+    corner->setBottom(0);
+    auto* centred = box(g, 50, 50);
+    centred->setHorizontalCenter(0);
+    centred->setVerticalCenter(10);
+    auto* free = box(g, 30, 30);
+    free->setPos(7, 9);
+    g->validateNow();
+    EXPECT_EQ(stretched->geometry(), QRectF(15, 15, 270, 10));
+    EXPECT_EQ(corner->geometry(), QRectF(255, 175, 40, 20));
+    EXPECT_EQ(centred->geometry(), QRectF(125, 85, 50, 50));
+    EXPECT_EQ(free->pos(), QPointF(7, 9));
+    g->setWidth(NAN);
+    g->setHeight(NAN);
+    g->validateNow();
+    EXPECT_EQ(g->measuredWidth(), 5 + 50 + 5) << "the widest need is the centred box";
+}
+
+TEST_F(LayoutTest, TileGroupFillsRowsOfEqualCells)
+{
+    auto* g = group<rt::TileGroup>(220);
+    g->setHorizontalGap(10);
+    g->setVerticalGap(5);
+    std::vector<rt::UIComponent*> items;
+    for (int i = 0; i < 5; ++i)
+        items.push_back(box(g, i == 0 ? 70 : 50, 30));
+    g->validateNow();
+    EXPECT_EQ(g->columnCount(), 2) << "70-wide cells: two fit in 220 with the gap, three do not";
+    EXPECT_EQ(items[1]->pos(), QPointF(80, 0));
+    EXPECT_EQ(items[2]->pos(), QPointF(0, 35));
+    g->setRequestedColumnCount(3);
+    g->validateNow();
+    EXPECT_EQ(items[2]->pos(), QPointF(160, 0));
+    EXPECT_EQ(g->measuredHeight(), 65);
+}
+
+TEST_F(LayoutTest, PlainItemsArePlacedAtTheirOwnSize)
+{
+    auto* g = group<rt::VGroup>();
+    g->setGap(0);
+    auto* sprite = new rt::Sprite;
+    auto* inner = new rt::Sprite(sprite);
+    (void)inner;
+    auto* label = new rt::Label("hello");
+    g->addElement(sprite);
+    g->addElement(label);
+    g->validateNow();
+    EXPECT_EQ(label->y(), 0) << "an empty sprite takes no room";
+    EXPECT_GT(label->width(), 20);
+    EXPECT_GT(g->width(), 20);
+}
+
+TEST_F(LayoutTest, ARootComponentTakesItsPercentOfTheStageAndCompletesOnce)
+{
+    auto* g = group<rt::Group>();
+    g->setPercentWidth(50);
+    g->setPercentHeight(100);
+    EventRecorder rec;
+    rec.listen(*g, {rt::UIComponent::CREATION_COMPLETE});
+    clock.runDue(); // the deferred pass
+    EXPECT_EQ(g->size(), QSizeF(200, 600));
+    box(g, 10, 10);
+    clock.runDue();
+    EXPECT_EQ(rec.count(rt::UIComponent::CREATION_COMPLETE), 1);
+}
+
+TEST_F(LayoutTest, ALabelWrapsAtTheWidthItIsGiven)
+{
+    auto* g = group<rt::VGroup>(120);
+    auto* label = new rt::Label("a label that is much too long for one line of this box");
+    label->setPercentWidth(100);
+    g->addElement(label);
+    g->validateNow();
+    EXPECT_EQ(label->width(), 120);
+    EXPECT_GT(label->height(), 40);
+    EXPECT_GE(g->height(), label->height());
+}
+
+TEST(ThemeTest, MostSpecificRuleWins)
+{
+    rt::Theme theme;
+    theme.setStyle("global", "fontSize", 10);
+    theme.setStyle("UIComponent", "fontSize", 11);
+    theme.setStyle("Button", "fontSize", 12);
+    theme.setStyle("Button", "fontSize", 13, 240);
+    theme.setStyle(".big", "fontSize", 20);
+    theme.setStyle("Button.big", "fontSize", 21, 320);
+    const QStringList button{"Button", "UIComponent"};
+    struct Case
+    {
+        QStringList chain;
+        QString styleName;
+        int dpi;
+        int want;
+    };
+    const Case cases[] = {
+        {{"Label", "UIComponent"}, "", 160, 11},
+        {button, "", 160, 12},
+        {button, "", 240, 13},
+        {button, "big", 240, 20},
+        {button, "big", 320, 21},
+        {{"Other"}, "", 160, 10},
+        {button, "small big", 320, 21},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(theme.style(c.chain, c.styleName, c.dpi, "fontSize").toInt(), c.want)
+            << c.chain.join(",").toStdString() << " ." << c.styleName.toStdString() << " @" << c.dpi;
+    EXPECT_FALSE(theme.style(button, "", 160, "nothing").isValid());
+}
+
+} // namespace
