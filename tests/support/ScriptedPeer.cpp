@@ -45,8 +45,8 @@ bool ScriptedPeer::waitForConnections(int count, int timeoutMs)
                                              << ", expected " << bytes.toHex(' ').constData();
     const QByteArray got = m_received.left(bytes.size());
     if (got != bytes) {
-        return ::testing::AssertionFailure()
-               << "client sent " << m_received.toHex(' ').constData() << ", expected " << bytes.toHex(' ').constData();
+        return ::testing::AssertionFailure() << "client sent " << m_received.toHex(' ').constData()
+                                             << ", expected " << bytes.toHex(' ').constData();
     }
     m_received.remove(0, bytes.size());
     return ::testing::AssertionSuccess();
@@ -60,7 +60,8 @@ bool ScriptedPeer::waitForConnections(int count, int timeoutMs)
     return ::testing::AssertionSuccess();
 }
 
-bool ScriptedPeer::send(const QByteArray& bytes, const QList<qsizetype>& splitAt, rt::Socket* client, int timeoutMs)
+bool ScriptedPeer::send(const QByteArray& bytes, const QList<qsizetype>& splitAt, rt::Socket* client,
+                        int timeoutMs)
 {
     if (!m_client)
         return false;
@@ -75,8 +76,9 @@ bool ScriptedPeer::send(const QByteArray& bytes, const QList<qsizetype>& splitAt
         qsizetype delivered = 0;
         QObject context;
         if (client) {
-            client->addEventListener(rt::Socket::SOCKET_DATA, &context,
-                                     [&delivered](rt::Event& e) { delivered += qsizetype(e.data.toDouble()); });
+            client->addEventListener(rt::Socket::SOCKET_DATA, &context, [&delivered](rt::Event& e) {
+                delivered += qsizetype(e.data.toDouble());
+            });
         }
         m_client->write(chunk);
         m_client->flush();

@@ -68,7 +68,8 @@ TEST_F(InCommandManagerTest, ResumesThePendingHandlerWithoutReadingANewId)
 TEST_F(InCommandManagerTest, PendingHandlerSurvivesARefillOfTheRegistry)
 {
     feed(u16(100) + byte(1));
-    CommandManager::registerCommandHandler(100, QStringLiteral("A"), std::make_shared<FixedHandler>("other", 4));
+    CommandManager::registerCommandHandler(100, QStringLiteral("A"),
+                                           std::make_shared<FixedHandler>("other", 4));
     feed(QByteArray(3, '\0'));
     EXPECT_EQ(events.types(), QStringList({"a"}));
 }
@@ -96,13 +97,15 @@ TEST_F(InCommandManagerTest, UnknownIdsEndTheConnectionThenReportIt)
         InCommandManager p(t);
         EventRecorder rec;
         bool endedBeforeEvent = false;
-        t.addEventListener(SocketEvent::CONNECT_ERROR, &rec, [&](rt::Event&) { endedBeforeEvent = t.manualClose; });
+        t.addEventListener(SocketEvent::CONNECT_ERROR, &rec,
+                           [&](rt::Event&) { endedBeforeEvent = t.manualClose; });
         rec.listen(t, {SocketEvent::CONNECT_ERROR, QStringLiteral("b")});
         LogCapture log;
         t.socket()->feedForTesting(c.id + u16(9999));
         p.update();
         EXPECT_TRUE(log.contains(c.log)) << c.log.toStdString();
-        EXPECT_EQ(rec.types(), QStringList({SocketEvent::CONNECT_ERROR})) << "bytes behind the id are not read";
+        EXPECT_EQ(rec.types(), QStringList({SocketEvent::CONNECT_ERROR}))
+            << "bytes behind the id are not read";
         EXPECT_EQ(rec.last(SocketEvent::CONNECT_ERROR).toString(), BaseSocketTool::TEXT_CLOSED);
         EXPECT_TRUE(endedBeforeEvent);
         EXPECT_FALSE(t.socket()->connected());

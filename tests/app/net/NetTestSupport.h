@@ -57,17 +57,19 @@ inline QByteArray loginPacket(const QString& user, const QString& digestUpper)
 // stakes 10..5000, currency "RMB"/"人民币", VIP, points 7, rate 2.5.
 inline QByteArray acceptedReply(qint64 balance = 12345)
 {
-    return byte(1) + str(QStringLiteral("c1")) + i32(balance) + str(QStringLiteral("f1")) + i32(10) + i32(5000) +
-           str(QStringLiteral("RMB")) + str(QStringLiteral("人民币")) + byte(1) + i32(7) + f32(2.5f);
+    return byte(1) + str(QStringLiteral("c1")) + i32(balance) + str(QStringLiteral("f1")) + i32(10) +
+           i32(5000) + str(QStringLiteral("RMB")) + str(QStringLiteral("人民币")) + byte(1) + i32(7) +
+           f32(2.5f);
 }
 
 // The body of a room data block up to and including allMaxDDStake.
 inline QByteArray roomBlockHead()
 {
     return str(QStringLiteral("Vrell")) + str(QStringLiteral("Baccarat")) + byte(1) + u16(0) +
-           str(QStringLiteral("S1")) + u16(2) + QByteArray("\xA4\xA4\xA4\xE5", 2) + str(QStringLiteral("dealer")) +
-           str(QStringLiteral("v1")) + str(QStringLiteral("v2")) + byte(1) + byte(1) + u16(0) +
-           str(QStringLiteral("D1")) + str(QStringLiteral("Desk 1")) + i32(1) + i32(2) + i32(3);
+           str(QStringLiteral("S1")) + u16(2) + QByteArray("\xA4\xA4\xA4\xE5", 2) +
+           str(QStringLiteral("dealer")) + str(QStringLiteral("v1")) + str(QStringLiteral("v2")) + byte(1) +
+           byte(1) + u16(0) + str(QStringLiteral("D1")) + str(QStringLiteral("Desk 1")) + i32(1) + i32(2) +
+           i32(3);
 }
 
 inline QByteArray roomBlockBody(const QString& chips)

@@ -82,7 +82,8 @@ TEST_F(RoomDataBlockTest, ANegativeLengthIsAProtocolError)
 {
     LogCapture log;
     bool endedBeforeEvent = false;
-    tool.addEventListener(SocketEvent::CONNECT_ERROR, &events, [&](rt::Event&) { endedBeforeEvent = tool.manualClose; });
+    tool.addEventListener(SocketEvent::CONNECT_ERROR, &events,
+                          [&](rt::Event&) { endedBeforeEvent = tool.manualClose; });
     EXPECT_FALSE(feed(u16(0x8000) + QByteArray(100, 'x')));
     EXPECT_EQ(events.types(), QStringList({SocketEvent::CONNECT_ERROR}));
     EXPECT_TRUE(endedBeforeEvent);
