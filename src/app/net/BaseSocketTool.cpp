@@ -50,6 +50,20 @@ void BaseSocketTool::connect(const QString& ip, double port)
     startLoginTimeout();
 }
 
+void BaseSocketTool::connectForTesting()
+{
+    logined = false;
+    manualClose = false;
+    reconnecting = false;
+    cancelReconnect();
+    if (!_socket) {
+        _socket = new GameSocket(this);
+        listenTo(_socket);
+    }
+    _socket->setConnectedForTesting(true);
+    _socket->dispatchEvent(GameSocket::CONNECT);
+}
+
 void BaseSocketTool::listenTo(GameSocket* socket)
 {
     socket->addEventListener(GameSocket::CLOSE, this, [this](rt::Event& e) { closeHandler(e); });

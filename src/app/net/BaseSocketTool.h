@@ -65,6 +65,10 @@ public:
     // for ends that the game screen did not ask for.
     void endWithConnectError();
 
+    // Test seam: connect() without a network. The socket is put in test mode and
+    // reports its connect at once; feed it with GameSocket::feedForTesting.
+    void connectForTesting();
+
     // The connection's socket; null until the first connect.
     GameSocket* socket() const { return _socket; }
     // Counts the ends for good; a reader compares it before and after a call that
