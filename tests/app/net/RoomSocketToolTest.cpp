@@ -275,6 +275,16 @@ TEST_F(RoomSocketToolTest, AfterLeavingTheNextVisitStartsWithALoginReplyAgain)
     EXPECT_EQ(events->last(SocketEvent::CHOUMA).toStringList(), QStringList({"3"}));
 }
 
+TEST_F(RoomSocketToolTest, TheTestSeamRunsTheSameChainWithoutANetwork)
+{
+    room->connectForTesting();
+    room->login(QStringLiteral("alice"), QStringLiteral("pw"));
+    EXPECT_EQ(room->socket()->takeSentForTesting(), kOpening + str("alice") + str(kDigestOfPw));
+    room->socket()->feedForTesting(acceptedReply() + roomBlock(roomBlockBody("1,2")) + u16(9999));
+    EXPECT_EQ(events->types(),
+              QStringList({SocketEvent::CONNECTED, SocketEvent::CHOUMA, "ping", SocketEvent::LOGIN_SECUSS}));
+}
+
 TEST(RoomSocketToolSingleton, OneObjectOnlyAndItNeverReconnects)
 {
     std::unique_ptr<RoomSocketTool> owned(RoomSocketTool::instance());
