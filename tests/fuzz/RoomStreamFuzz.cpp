@@ -23,8 +23,9 @@
 
 namespace {
 
-// Written by the pump when a handler read past the waiting bytes.
+// Written by the pump when a handler read past the waiting bytes or threw.
 const QString kOverreadLine = QStringLiteral("指令读取越界");
+const QString kHandlerErrorLine = QStringLiteral("指令处理异常");
 
 class FuzzTexts : public ResourceUtil
 {
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::abort();
     });
     Logger::setSink([](const QString& line) {
-        if (line.contains(kOverreadLine)) {
+        if (line.contains(kOverreadLine) || line.contains(kHandlerErrorLine)) {
             std::fprintf(stderr, "%s\n", line.toUtf8().constData());
             std::abort();
         }

@@ -58,8 +58,15 @@ void InCommandManager::update()
         }
     } catch (const rt::EOFError&) {
         // A handler read past the waiting bytes: the stream is out of step for good.
-        reset();
-        if (!ended())
-            skt.protocolError(QStringLiteral("指令读取越界，数据不足"));
+        fail(QStringLiteral("指令读取越界，数据不足"));
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("指令处理异常:") + QString::fromUtf8(e.what()));
     }
+}
+
+void InCommandManager::fail(const QString& reason)
+{
+    reset();
+    if (!skt.manualClose)
+        skt.protocolError(reason);
 }

@@ -4,6 +4,8 @@
 // handler waits for more; that handler stays pending and is resumed first on the
 // next data event. It buffers and copies nothing. Main thread only.
 
+#include <QString>
+
 #include <memory>
 
 class BaseCommandHandler;
@@ -23,6 +25,9 @@ public:
     bool hasPending() const { return cmdHandler != nullptr; }
 
 private:
+    // A handler failed mid-command: the stream cannot be trusted any more.
+    void fail(const QString& reason);
+
     BaseSocketTool& skt;
     int cmd = -1;
     std::shared_ptr<BaseCommandHandler> cmdHandler;
