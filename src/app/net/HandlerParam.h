@@ -11,7 +11,8 @@ class HandlerParam
 public:
     HandlerParam(std::shared_ptr<BaseCommandHandler> cmdHandler, bool sucess)
         : cmdHandler(std::move(cmdHandler)), sucess(sucess)
-    {}
+    {
+    }
 
     // Shared, so a pending handler outlives a refill of the registry.
     std::shared_ptr<BaseCommandHandler> cmdHandler;

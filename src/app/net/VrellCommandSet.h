@@ -8,9 +8,8 @@
 class VrellCommandSet
 {
 public:
-    static inline const QStringList MAHAO = {QStringLiteral("Xian"), QStringLiteral("Zhuang"),
-                                             QStringLiteral("He"), QStringLiteral("XDD"),
-                                             QStringLiteral("ZDD")};
+    static inline const QStringList MAHAO = {QStringLiteral("Xian"), QStringLiteral("Zhuang"), QStringLiteral("He"),
+                                             QStringLiteral("XDD"), QStringLiteral("ZDD")};
     static inline const QString PAI_MIAN = QStringLiteral("123456789AJQK");
     static inline const QString PAI_HUA = QStringLiteral("1234");
 
