@@ -1,7 +1,8 @@
 #pragma once
 // What the connection objects and the command handlers announce. The type strings
 // are the protocol layer's public vocabulary; data holds the payload named beside
-// each type.
+// each type: records are the vos/ gadgets of that name, lists are QVariantLists,
+// a bare number is a double.
 
 #include "runtime/core/Event.h"
 
@@ -12,8 +13,8 @@ public:
     static inline const QString CONNECT_ERROR = QStringLiteral("CONNECT_ERROR");          // message text
     static inline const QString LOGIN_FAULT = QStringLiteral("LOGIN_FAULT");              // message text
     static inline const QString LOGIN_SECUSS = QStringLiteral("LOGIN_SECUSS");            // null
-    static inline const QString COUNT_DOWN = QStringLiteral("COUNT_DOWN");                // seconds
-    static inline const QString UPDATE_MESSAGE = QStringLiteral("UPDATE_MESSAGE");        // three notice texts
+    static inline const QString COUNT_DOWN = QStringLiteral("COUNT_DOWN");                // seconds left
+    static inline const QString UPDATE_MESSAGE = QStringLiteral("UPDATE_MESSAGE");        // Chinese, English, Thai
     static inline const QString FAPAI = QStringLiteral("FAPAI");                          // FaPaiData
     static inline const QString REFAPAI = QStringLiteral("reFaPai");                      // null
     static inline const QString BET_RESULT = QStringLiteral("BET_RESULT");                // BetResultData
@@ -21,7 +22,7 @@ public:
     static inline const QString STAKE_RETURN = QStringLiteral("StakeReturn");             // five Stake
     static inline const QString NEW_ROUND = QStringLiteral("newRound");                   // RoundData
     static inline const QString NEW_RUN = QStringLiteral("newRun");                       // RoundData
-    static inline const QString BEGIN_OPEN_PAI = QStringLiteral("BeginOpenPai");          // milliseconds
+    static inline const QString BEGIN_OPEN_PAI = QStringLiteral("BeginOpenPai");          // server - local, ms
     static inline const QString TONG_JI = QStringLiteral("TongJi");                       // TongJiData
     static inline const QString GET_CLIENT_STAKE_LIMIT = QStringLiteral("getClientStakeLimit"); // StakeLimitData
     static inline const QString GAME_INFO_RETURN = QStringLiteral("gameInfoReturn");      // GameInfoData

@@ -1,0 +1,14 @@
+#pragma once
+// Command 33: the answer to a bet. Announces "BET_RESULT" with BetResultData.
+// An accepted bet (ret > 0) marks Param::hasBet; a refused one leaves it as it was,
+// since an earlier accepted bet of the same hand is still on the table.
+
+#include "BaseCommandHandler.h"
+
+class BetResultHandler : public BaseCommandHandler
+{
+public:
+    static constexpr qsizetype kPayloadBytes = 10; // ret, balance, bet, area code
+
+    bool handleCommand(BaseSocketTool& skt) override;
+};

@@ -1,0 +1,19 @@
+#include "ClearBetResultHandler.h"
+
+#include "events/SocketEvent.h"
+#include "net/BaseSocketTool.h"
+#include "net/GameSocket.h"
+#include "vos/ClearBetResultData.h"
+
+bool ClearBetResultHandler::handleCommand(BaseSocketTool& skt)
+{
+    GameSocket* socket = skt.socket();
+    if (!socket || socket->bytesAvailable() < kPayloadBytes)
+        return false;
+    ClearBetResultData result;
+    result.ret = socket->readByte();
+    result.balance = socket->readInt();
+    SocketEvent event(SocketEvent::CLEAR_ALL_BET_RESULT, QVariant::fromValue(result));
+    skt.dispatchEvent(event);
+    return true;
+}

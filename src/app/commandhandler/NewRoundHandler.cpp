@@ -1,0 +1,24 @@
+#include "NewRoundHandler.h"
+
+#include "Param.h"
+#include "events/SocketEvent.h"
+#include "net/BaseSocketTool.h"
+#include "net/GameSocket.h"
+#include "utils/Logger.h"
+#include "vos/RoundData.h"
+
+bool NewRoundHandler::handleCommand(BaseSocketTool& skt)
+{
+    GameSocket* socket = skt.socket();
+    if (!socket || socket->bytesAvailable() < kPayloadBytes)
+        return false;
+    RoundData result;
+    result.noRun = socket->readShort();
+    result.noRound = socket->readShort();
+    result.betTime = socket->readShort();
+    Param::hasBet = false;
+    Logger::debug(QStringLiteral("新局开始:Round=") + QString::number(result.noRound));
+    SocketEvent event(SocketEvent::NEW_ROUND, QVariant::fromValue(result));
+    skt.dispatchEvent(event);
+    return true;
+}

@@ -1,0 +1,38 @@
+#include "GameSound.h"
+
+#include "SoundFactory.h"
+#include "utils/Logger.h"
+
+#include "runtime/core/Event.h"
+
+GameSound::GameSound(const QString& soundName, QObject* parent)
+    : rt::Sound(parent), PATH(QStringLiteral("sound/")), name(soundName)
+{}
+
+void GameSound::startLoad(const QString& language)
+{
+    request = QUrl(PATH + language + QLatin1Char('/') + name + QStringLiteral(".mp3"));
+    addEventListener(COMPLETE, this, [this](rt::Event& e) { completeHandler(e); });
+    addEventListener(IO_ERROR, this, [this](rt::Event& e) { ioErrorHandler(e); });
+    load(request);
+}
+
+rt::SoundChannel* GameSound::play(double, int)
+{
+    if (!loaded)
+        return nullptr;
+    return rt::Sound::play(0, 0);
+}
+
+void GameSound::completeHandler(rt::Event&)
+{
+    Logger::debug(QStringLiteral("加载声音完毕: ") + name, CLASS_NAME);
+    loaded = true;
+    SoundFactory::loadCompleted(*this);
+}
+
+void GameSound::ioErrorHandler(rt::Event& event)
+{
+    Logger::error(QStringLiteral("加载声音失败: ") + name + QLatin1Char(':') + event.data.toString(),
+                  CLASS_NAME);
+}

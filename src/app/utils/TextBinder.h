@@ -1,0 +1,43 @@
+#pragma once
+// Binds a displayed text to a message key: the text is set now, and again inside
+// every language "change" of the installed string-resource service, until the
+// owner is destroyed. Works with any setter, so labels, buttons, titles and
+// composed texts all bind the same way:
+//
+//   TextBinder::bindText(okButton, QStringLiteral("msg39"));
+//   TextBinder::bindProperty(dialog, "title", QStringLiteral("msg26"));
+//   TextBinder::bind(this, QStringLiteral("msg21"), [item](const QString& t) { item->setLabel(t); });
+//   TextBinder::bindComposed(this, [] { return TextBinder::text(QStringLiteral("msg41")) + version; },
+//                            [label](const QString& t) { label->setText(t); });
+//
+// A key the bundle lacks gives a null text, which shows as no text. Without an
+// installed service the text is set once to null and not bound. Main thread only.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class TextBinder
+{
+public:
+    using Setter = std::function<void(const QString& text)>;
+    using Compose = std::function<QString()>;
+
+    // setter runs with the key's text now and on every change while owner lives.
+    static void bind(QObject* owner, const QString& key, Setter setter);
+    // As bind, for a text made from several keys or from a key and a value.
+    static void bindComposed(QObject* owner, Compose compose, Setter setter);
+    // For a QString property of target ("text", "title", "placeholderText", ...).
+    static void bindProperty(QObject* target, const char* property, const QString& key);
+    // For anything with setText(const QString&) that is a QObject.
+    template <class T> static void bindText(T* target, const QString& key)
+    {
+        bind(target, key, [target](const QString& text) { target->setText(text); });
+    }
+
+    // The key's text in the current language; null without a service or for an unknown key.
+    static QString text(const QString& key);
+
+    TextBinder() = delete;
+};

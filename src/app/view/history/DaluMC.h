@@ -1,0 +1,52 @@
+#pragma once
+// The big road board: a 9 x 6 grid of 24-pixel cells and the cell layer `mcs`
+// that scrolls left as old columns are dropped. The layout is BigRoadModel's;
+// the board keeps one DaluNum per visible cell. Each rebuild (init) ends with
+// "complete", after which `dalu` holds the rebuilt column model.
+//
+// Cells are clipped to the grid: leading ties can run below row 5 and must not
+// paint over whatever lies under the board.
+
+#include "BigRoadModel.h"
+#include "DaluNum.h"
+
+#include "runtime/core/EventDispatcher.h"
+
+#include <QGraphicsObject>
+
+#include <memory>
+#include <vector>
+
+class DaluMC : public QGraphicsObject, public rt::EventDispatcher
+{
+    Q_OBJECT
+public:
+    static inline const QString COMPLETE = QStringLiteral("complete");
+    static constexpr int COLUMNS = 9;
+    static constexpr int ROWS = 6;
+
+    explicit DaluMC(QGraphicsItem* parent = nullptr);
+    ~DaluMC() override;
+
+    void init(const QList<Record>& records);
+    void reset();
+    // Adds one hand to what is shown and makes its cell blink; no "complete".
+    DaluNum* addRoad(const Record& record);
+
+    const BigRoadModel::Columns& dalu() const { return m_model.dalu(); }
+    const BigRoadModel& model() const { return m_model; }
+    QGraphicsItem* mcs() const { return _mcs; }
+    // The cells shown, in the order they were placed.
+    std::vector<DaluNum*> cells() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    DaluNum* addCell(const RoadCell& cell, const Record& record);
+    void dropColumn(int column);
+
+    BigRoadModel m_model;
+    QGraphicsItem* _mcs;
+    std::vector<std::unique_ptr<DaluNum>> m_cells;
+};

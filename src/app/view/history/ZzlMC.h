@@ -1,0 +1,44 @@
+#pragma once
+// The bead plate board: a 9 x 6 grid of 24-pixel cells and the cell layer `mcs`
+// that scrolls left as old columns are dropped. The layout is BeadPlateModel's;
+// the board keeps one ZhuzaiNum per visible cell, shown 23 pixels across.
+
+#include "BeadPlateModel.h"
+#include "ZhuzaiNum.h"
+
+#include <QGraphicsObject>
+
+#include <memory>
+#include <vector>
+
+class ZzlMC : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    static constexpr int COLUMNS = 9;
+    static constexpr int ROWS = 6;
+    static constexpr qreal BEAD_SHOWN = 23;
+
+    explicit ZzlMC(QGraphicsItem* parent = nullptr);
+    ~ZzlMC() override;
+
+    void init(const QList<Record>& records);
+    void reset();
+    // Adds one hand to what is shown and makes its cell blink.
+    ZhuzaiNum* addRoad(const Record& record);
+
+    const BeadPlateModel& model() const { return m_model; }
+    QGraphicsItem* mcs() const { return _mcs; }
+    std::vector<ZhuzaiNum*> cells() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    ZhuzaiNum* addCell(const RoadCell& cell, const Record& record);
+    void dropBefore(int firstColumn);
+
+    BeadPlateModel m_model;
+    QGraphicsItem* _mcs;
+    std::vector<std::unique_ptr<ZhuzaiNum>> m_cells;
+};

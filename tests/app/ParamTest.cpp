@@ -1,0 +1,68 @@
+#include "AppSettings.h"
+#include "Param.h"
+
+#include "runtime/system/Capabilities.h"
+
+#include <QTemporaryDir>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Param, PlatformFromTheRuntimeVersion)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"IOS 2,7,0", "ios"},   {"AND 2,7,0", "android"}, {"WIN 11", "windows"}, {"MAC 1", "macintosh"},
+        {"LNX 6", "linux"},     {"QNX 1", "qnx"},         {"XYZ 1", "xyz"},      {"Io", "io"},
+        {"ios 1", "ios"},
+    };
+    for (const auto& [version, platform] : cases) {
+        rt::Capabilities::setVersion(version);
+        EXPECT_EQ(Param::platform(), platform) << version.toStdString();
+    }
+    rt::Capabilities::resetOverrides();
+    EXPECT_EQ(Param::platform(), "linux");
+}
+
+TEST(Param, NoTableBeforeTheConfigurationLoads)
+{
+    EXPECT_TRUE(std::isnan(Param::SOCKET_PORT));
+    EXPECT_TRUE(std::isnan(Param::HALL_SOCKET_PORT));
+    EXPECT_TRUE(Param::SOCKET_IP.isNull());
+    EXPECT_TRUE(Param::HALL_SOCKET_IP.isNull());
+    EXPECT_EQ(Param::GAME_ID, "Vrell");
+    EXPECT_EQ(Param::REVIEW_VERSION, "1.0.0");
+}
+
+TEST(AppSettings, CommandLineBeatsEnvironmentBeatsIni)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tavrino.ini");
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("web-host", "http://ini.test");
+        s.setValue("member-host", "http://member-ini.test");
+        s.setValue("review-username", "fromini");
+    }
+    AppSettings settings;
+    settings.load({ini}, {{"TAVRINO_WEB_HOST", "http://env.test/"}, {"TAVRINO_REVIEW_USERNAME", "fromenv"}},
+                  {"--review-username", "fromcli", "--dpi=240", "extra"});
+    EXPECT_EQ(settings.value("web-host"), "http://env.test/");
+    EXPECT_EQ(settings.value("member-host"), "http://member-ini.test");
+    EXPECT_EQ(settings.value("review-username"), "fromcli");
+    EXPECT_EQ(settings.value("dpi"), "240");
+    EXPECT_EQ(settings.otherArguments(), QStringList{"extra"});
+
+    settings.applyToParam();
+    EXPECT_EQ(Param::CONFIG_URL, "http://env.test/WebApp/Mobile/txt/cfg.txt");
+    EXPECT_EQ(Param::LOGIN_URL, "http://env.test/webapp/mobile/checkuser.aspx");
+    EXPECT_EQ(Param::DESK_CFG_URL, "http://env.test/webapp/mobile/gsgetinfo.aspx");
+    EXPECT_EQ(Param::ACCOUNT_URL, "http://member-ini.test/WebApp/Member.aspx");
+    EXPECT_EQ(Param::REVIEW_USERNAME, "fromcli");
+    EXPECT_FALSE(settings.describe().contains(settings.value("review-password")));
+}
+
+} // namespace
