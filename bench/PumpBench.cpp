@@ -1,9 +1,8 @@
-// The command pump decoding a large stream of mixed commands delivered in random
-// chunks (seeded), beside memcpy of the same bytes. The stream runs through the
-// room connection's data events via the socket test seam; the commands are small
-// fixed-size handlers registered here (ids 100-103, payloads 0, 4, 10 and 24 bytes).
+// The command pump decoding a large stream of mixed server commands delivered in
+// random chunks (seeded), beside memcpy of the same bytes. The stream runs through
+// the room connection's data events via the socket test seam, into the registry's
+// real handlers (the fixed-size commands, random payload bytes).
 
-#include "commandhandler/BaseCommandHandler.h"
 #include "commandhandler/CommandManager.h"
 #include "events/SocketEvent.h"
 #include "net/GameSocket.h"
@@ -17,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -25,32 +25,23 @@ namespace {
 constexpr int kCommands = 200000;
 constexpr unsigned kSeed = 20261217;
 constexpr int kMaxChunkBytes = 65536;
-constexpr int kFirstId = 100;
-constexpr int kPayloadBytes[] = {0, 4, 10, 24};
-
-// Reads its payload as the real handlers do (check first, then typed reads) and
-// dispatches one event.
-class BenchHandler : public BaseCommandHandler
+// Command id and payload size of the fixed-size commands in the mix.
+struct CommandShape
 {
-public:
-    explicit BenchHandler(int size) : size(size) {}
-    bool handleCommand(BaseSocketTool& skt) override
-    {
-        GameSocket& s = *skt.socket();
-        if (s.bytesAvailable() < size)
-            return false;
-        double sum = 0;
-        int left = size;
-        for (; left >= 4; left -= 4)
-            sum += s.readInt();
-        for (; left > 0; --left)
-            sum += s.readByte();
-        SocketEvent event(SocketEvent::COUNT_DOWN, sum);
-        skt.dispatchEvent(event);
-        return true;
-    }
-    int size;
+    int id;
+    int payloadBytes;
 };
+constexpr CommandShape kMix[] = {
+    {9999, 0}, // ping
+    {41, 2},   // countdown
+    {33, 10},  // bet result
+    {38, 20},  // all bets, dropped
+    {27, 24},  // bet and balance, dropped
+    {44, 3},   // pause or go on, dropped
+    {56, 0},   // re-deal
+    {55, 0},   // no effect
+};
+constexpr int kMixSize = int(std::size(kMix));
 
 struct Stream
 {
@@ -63,13 +54,13 @@ const Stream& stream()
     static const Stream s = [] {
         Stream out;
         std::mt19937 rng(kSeed);
-        std::uniform_int_distribution<int> kind(0, 3);
+        std::uniform_int_distribution<int> kind(0, kMixSize - 1);
         std::uniform_int_distribution<int> byteValue(0, 255);
         rt::ByteArray b;
         for (int i = 0; i < kCommands; ++i) {
-            const int k = kind(rng);
-            b.writeShort(kFirstId + k);
-            for (int j = 0; j < kPayloadBytes[k]; ++j)
+            const CommandShape& c = kMix[kind(rng)];
+            b.writeShort(c.id);
+            for (int j = 0; j < c.payloadBytes; ++j)
                 b.writeByte(byteValue(rng));
         }
         out.bytes = b.data();
@@ -112,7 +103,7 @@ void setCounters(benchmark::State& state)
         double(kCommands), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_PumpMixedCommands(benchmark::State& state)
+void BM_PumpServerCommands(benchmark::State& state)
 {
     const Stream& s = stream();
     rt::ManualClock clock;
@@ -120,16 +111,15 @@ void BM_PumpMixedCommands(benchmark::State& state)
     Logger::setSink([](const QString&) {});
     const double savedLevel = Logger::level;
     Logger::level = Logger::LEVEL_ERROR;
-    CommandManager::clear();
-    for (int k = 0; k < 4; ++k)
-        CommandManager::registerCommandHandler(kFirstId + k, QStringLiteral("BENCH"),
-                                               std::make_shared<BenchHandler>(kPayloadBytes[k]));
+    CommandManager::initCommands();
     RoomSocketTool room;
     room.connectForTesting();
     room.login(QStringLiteral("bench"), QStringLiteral("bench"));
     room.socket()->feedForTesting(loginReply());
+    // A screen-like listener on every event the mix raises.
     int events = 0;
-    room.addEventListener(SocketEvent::COUNT_DOWN, &room, [&events](rt::Event&) { ++events; });
+    for (const QString& type : {SocketEvent::COUNT_DOWN, SocketEvent::BET_RESULT, SocketEvent::REFAPAI})
+        room.addEventListener(type, &room, [&events](rt::Event&) { ++events; });
     for (auto _ : state) {
         qsizetype at = 0;
         for (const qsizetype n : s.chunks) {
@@ -137,17 +127,16 @@ void BM_PumpMixedCommands(benchmark::State& state)
             at += n;
         }
     }
-    if (events != kCommands * int(state.iterations()) || !room.socket()->connected())
-        state.SkipWithError("the pump did not decode every command");
+    if (events == 0 || room.socket()->bytesAvailable() != 0 || !room.socket()->connected())
+        state.SkipWithError("the pump did not decode the stream");
     setCounters(state);
     room.disconnectAndExit();
-    CommandManager::clear();
     Logger::level = savedLevel;
     Logger::setSink({});
 }
-BENCHMARK(BM_PumpMixedCommands)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PumpServerCommands)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpySameBytes(benchmark::State& state)
+void BM_PumpMemcpySameBytes(benchmark::State& state)
 {
     const Stream& s = stream();
     std::vector<char> target(size_t(s.bytes.size()));
@@ -162,6 +151,6 @@ void BM_MemcpySameBytes(benchmark::State& state)
     }
     setCounters(state);
 }
-BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PumpMemcpySameBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
