@@ -13,6 +13,7 @@
 #include "net/HallSocketTool.h"
 #include "net/RoomSocketTool.h"
 #include "net/VrellCommandSet.h"
+#include "utils/ResourceUtilImp.h"
 #include "vos/Desk.h"
 #include "vos/Stake.h"
 
@@ -242,6 +243,9 @@ int runTable(const QStringList& args)
     Param::SOCKET_IP = roomAt.host;
     Param::SOCKET_PORT = roomAt.port;
 
+    // The client's own texts, so fault texts and the exit message read as on a device.
+    ResourceUtilImp texts;
+    ResourceUtil::setInstance(&texts);
     ProbeApplication app;
     ApplicationServices::setInstance(&app);
     TableRun run(std::move(bets), probe::flag(args, QStringLiteral("--clear")));
@@ -249,5 +253,6 @@ int runTable(const QStringList& args)
     run.start(hallAt);
     const int code = QCoreApplication::exec();
     ApplicationServices::setInstance(nullptr);
+    ResourceUtil::setInstance(nullptr);
     return code;
 }
