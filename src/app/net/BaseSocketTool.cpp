@@ -41,6 +41,12 @@ void BaseSocketTool::connect(const QString& ip, double port)
         listenTo(_socket);
     }
     Logger::debug(QStringLiteral("连接服务器:") + ip + QLatin1Char(':') + numberText(port), className());
+    openSocket();
+}
+
+void BaseSocketTool::openSocket()
+{
+    // The port comes from the table configuration: one outside 1..65535 fails like a refused connect.
     if (!(port >= 1 && port <= 65535)) {
         rt::Event failed(GameSocket::IO_ERROR, QStringLiteral("bad port ") + numberText(port));
         ioErrorHandler(failed);
@@ -102,10 +108,9 @@ void BaseSocketTool::reconnect()
     logined = false;
     reconnecting = true;
     cuttentReconnetTimes += 1;
-    _socket->connect(ip, quint16(port));
-    startLoginTimeout();
     Logger::debug(QStringLiteral("尝试重新连接服务器连接服务器:") + ip + QLatin1Char(':') + numberText(port),
                   className());
+    openSocket();
 }
 
 void BaseSocketTool::disconnectAndExit()

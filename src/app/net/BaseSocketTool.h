@@ -100,6 +100,7 @@ protected:
 
 private:
     void reconnect();
+    void openSocket();
     void disconnect();
     void onTimer();
     // After a close or error: reconnect within the budget, else "CONNECT_ERROR".

@@ -252,6 +252,15 @@ TEST_F(HallSocketToolTest, ALoginReplyThatNeverComesIsAnIOFailure)
     EXPECT_TRUE(peer->expect(str("alice") + str(kDigestOfPw)));
 }
 
+TEST_F(HallSocketToolTest, APortOutOfRangeFailsLikeARefusedConnect)
+{
+    hall->connect(QStringLiteral("127.0.0.1"), 65536 + peer->port());
+    clock.advance(3 * BaseSocketTool::kReconnectDelayMs);
+    EXPECT_EQ(events->types(), QStringList({SocketEvent::CONNECT_ERROR}));
+    EXPECT_EQ(events->last(SocketEvent::CONNECT_ERROR).toString(), BaseSocketTool::TEXT_IO_FAILED);
+    EXPECT_FALSE(peer->waitForConnections(1, 100));
+}
+
 TEST_F(HallSocketToolTest, LeavingBeforeConnectingOnlySetsFieldsAndSendingThenIsDropped)
 {
     hall->disconnectAndExit();
