@@ -16,11 +16,8 @@
 
 BaseSocketTool::BaseSocketTool(QObject* parent) : QObject(parent) {}
 
-BaseSocketTool::~BaseSocketTool()
-{
-    cancelReconnect();
-    stopLoginTimeout();
-}
+// Pending delays hold this object as their context, so they are dropped with it.
+BaseSocketTool::~BaseSocketTool() = default;
 
 QString BaseSocketTool::text(const QString& key)
 {
