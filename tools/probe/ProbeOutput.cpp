@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QSequentialIterable>
 
 #include <cmath>
 #include <cstdio>
@@ -49,6 +50,14 @@ QJsonValue toJson(const QVariant& value)
     case QMetaType::Bool:
         return QJsonValue(value.toBool());
     default:
+        // Typed lists such as QList<PaiValue> become arrays of their records.
+        if (value.canView<QSequentialIterable>() && value.typeId() != QMetaType::QString &&
+            value.typeId() != QMetaType::QByteArray) {
+            QJsonArray a;
+            for (const QVariant& v : value.value<QSequentialIterable>())
+                a.append(toJson(v));
+            return a;
+        }
         return QJsonValue(value.toString());
     }
 }
