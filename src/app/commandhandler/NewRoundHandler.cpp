@@ -7,18 +7,25 @@
 #include "utils/Logger.h"
 #include "vos/RoundData.h"
 
-bool NewRoundHandler::handleCommand(BaseSocketTool& skt)
+std::optional<RoundData> NewRoundHandler::readRound(GameSocket* socket)
 {
-    GameSocket* socket = skt.socket();
     if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
+        return std::nullopt;
     RoundData result;
     result.noRun = socket->readShort();
     result.noRound = socket->readShort();
     result.betTime = socket->readShort();
+    return result;
+}
+
+bool NewRoundHandler::handleCommand(BaseSocketTool& skt)
+{
+    const std::optional<RoundData> result = readRound(skt.socket());
+    if (!result)
+        return false;
     Param::hasBet = false;
-    Logger::debug(QStringLiteral("新局开始:Round=") + QString::number(result.noRound));
-    SocketEvent event(SocketEvent::NEW_ROUND, QVariant::fromValue(result));
+    Logger::debug(QStringLiteral("新局开始:Round=") + QString::number(result->noRound));
+    SocketEvent event(SocketEvent::NEW_ROUND, QVariant::fromValue(*result));
     skt.dispatchEvent(event);
     return true;
 }

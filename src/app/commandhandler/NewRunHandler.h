@@ -6,7 +6,5 @@
 class NewRunHandler : public BaseCommandHandler
 {
 public:
-    static constexpr qsizetype kPayloadBytes = 6; // shoe, hand, betting time: signed 16-bit each
-
     bool handleCommand(BaseSocketTool& skt) override;
 };
