@@ -20,13 +20,13 @@ protected:
     explicit DealerTableTest(int decks = Shoe::kDecks)
     {
         EXPECT_EQ(accounts.loadText(QStringLiteral("alice abc 1000\nbob abc 1000\n")), QString());
-        TableSpec spec;
-        spec.label = QStringLiteral("A");
-        spec.gameId = QStringLiteral("Vrell");
-        spec.serverId = QStringLiteral("S1");
-        spec.deskId = QStringLiteral("D01");
+        TableSetup setup;
+        setup.label = QStringLiteral("A");
+        setup.gameId = QStringLiteral("Vrell");
+        setup.serverId = QStringLiteral("S1");
+        setup.deskId = QStringLiteral("D01");
         table = std::make_unique<DealerTable>(
-            spec, accounts, 99, kBetSeconds,
+            setup, accounts, 99, kBetSeconds,
             [this](int seat, const QByteArray& packet) {
                 auto& decoder = decoders.try_emplace(seat, ServerStreamDecoder::Mode::Commands).first->second;
                 received[seat] += decoder.feed(packet);

@@ -99,7 +99,7 @@ TEST(WireReader, StringsNeverReadPastTheBufferOrAcceptBadCounts)
 
 TEST(ServerPackets, CommandsHaveTheirFixedLayouts)
 {
-    TableSpec table;
+    TableSetup table;
     TableStatus status;
     struct Case
     {
@@ -136,7 +136,7 @@ TEST(ServerPackets, CommandsHaveTheirFixedLayouts)
 
 TEST(ServerPackets, StakeListCarriesLimitsAndOddsPerAreaInOrder)
 {
-    TableSpec table;
+    TableSetup table;
     table.limits = TableLimits{100, 20000, 5000, 2000};
     const QByteArray bytes = ServerPackets::stakeList(table);
     // Record i: a byte, min, max, odds; banker's odds 0.95 travel as 3F733333.

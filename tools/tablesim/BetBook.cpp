@@ -8,7 +8,7 @@ constexpr qint64 kTieReturnMultiple = 9;   // 8:1 plus the stake
 constexpr qint64 kPairReturnMultiple = 12; // 11:1 plus the stake
 } // namespace
 
-int BetBook::validate(const TableLimits& limits, const std::array<qint64, TableSpec::kAreas>& stakes,
+int BetBook::validate(const TableLimits& limits, const std::array<qint64, TableSetup::kAreas>& stakes,
                       int area, qint64 amount, qint64 balance, bool bettingOpen)
 {
     if (!bettingOpen)
@@ -92,7 +92,7 @@ qint64 BetBook::total() const
 qint64 BetBook::settle(const HandOutcome& outcome)
 {
     qint64 returned = 0;
-    for (int area = 0; area < TableSpec::kAreas; ++area)
+    for (int area = 0; area < TableSetup::kAreas; ++area)
         returned += returnFor(area, m_stakes[size_t(area)], outcome);
     m_stakes.fill(0);
     return returned;

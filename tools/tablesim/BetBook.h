@@ -5,7 +5,7 @@
 // stakes against a hand's outcome.
 
 #include "BaccaratRules.h"
-#include "TableSpec.h"
+#include "TableSetup.h"
 
 #include <array>
 
@@ -30,7 +30,7 @@ public:
     enum Area { Player = 0, Banker, Tie, PlayerPair, BankerPair };
 
     // area is 0..4; returns kAccepted or a refusal code.
-    static int validate(const TableLimits& limits, const std::array<qint64, TableSpec::kAreas>& stakes,
+    static int validate(const TableLimits& limits, const std::array<qint64, TableSetup::kAreas>& stakes,
                         int area, qint64 amount, qint64 balance, bool bettingOpen);
     // The amount returned to the player for each area (stake included), 0 for a lost stake.
     static qint64 returnFor(int area, qint64 stake, const HandOutcome& outcome);
@@ -43,10 +43,10 @@ public:
     // Total returned for the stakes held; the book is emptied.
     qint64 settle(const HandOutcome& outcome);
     qint64 lastRefund() const { return m_lastRefund; }
-    const std::array<qint64, TableSpec::kAreas>& stakes() const { return m_stakes; }
+    const std::array<qint64, TableSetup::kAreas>& stakes() const { return m_stakes; }
 
 private:
-    std::array<qint64, TableSpec::kAreas> m_stakes{};
+    std::array<qint64, TableSetup::kAreas> m_stakes{};
     qint64 m_lastClearMs = -1;
     qint64 m_lastRefund = 0;
 };

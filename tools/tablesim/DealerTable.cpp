@@ -30,9 +30,9 @@ constexpr NoticeText kNotices[] = {
 };
 } // namespace
 
-DealerTable::DealerTable(TableSpec spec, Accounts& accounts, quint64 seed, int betSeconds, Deliver deliver,
+DealerTable::DealerTable(TableSetup setup, Accounts& accounts, quint64 seed, int betSeconds, Deliver deliver,
                          int shoeDecks)
-    : m_spec(std::move(spec)), m_accounts(accounts), m_shoe(seed, shoeDecks), m_betSeconds(betSeconds),
+    : m_setup(std::move(setup)), m_accounts(accounts), m_shoe(seed, shoeDecks), m_betSeconds(betSeconds),
       m_deliver(std::move(deliver))
 {}
 
@@ -132,7 +132,7 @@ void DealerTable::settle()
     m_history.append({m_outcome.resultByte(), m_outcome.winningPoint});
     if (m_history.size() > ServerPackets::kMaxHistoryHands)
         m_history.removeFirst();
-    qCDebug(lcTable) << "table" << m_spec.label << "shoe" << m_run << "hand" << m_round << "result"
+    qCDebug(lcTable) << "table" << m_setup.label << "shoe" << m_run << "hand" << m_round << "result"
                      << m_outcome.resultByte() << "player" << m_outcome.playerPoints << "banker"
                      << m_outcome.bankerPoints;
     broadcast(ServerPackets::history(m_history));
@@ -144,10 +144,10 @@ void DealerTable::seat(int seatId, const QString& accountName)
     if (it == m_seats.end())
         it = m_seats.emplace(seatId, Seat{accountName, BetBook(), true}).first;
     it->second.present = true;
-    m_deliver(seatId, ServerPackets::deskEntered(m_spec.gameId, m_spec.serverId, m_spec.deskId));
+    m_deliver(seatId, ServerPackets::deskEntered(m_setup.gameId, m_setup.serverId, m_setup.deskId));
     m_deliver(seatId, ServerPackets::status(status()));
-    m_deliver(seatId, ServerPackets::stakeList(m_spec));
-    m_deliver(seatId, ServerPackets::stakeLimits(m_spec.limits));
+    m_deliver(seatId, ServerPackets::stakeList(m_setup));
+    m_deliver(seatId, ServerPackets::stakeLimits(m_setup.limits));
     m_deliver(seatId, ServerPackets::history(m_history));
 }
 
@@ -177,7 +177,7 @@ void DealerTable::bet(int seatId, int areaCode, qint64 amount)
     if (!account)
         return;
     const int ret =
-        it->second.book.place(m_spec.limits, areaCode - 1, amount, account->balance, bettingOpen());
+        it->second.book.place(m_setup.limits, areaCode - 1, amount, account->balance, bettingOpen());
     if (ret == BetBook::kAccepted)
         account->balance -= amount;
     m_deliver(seatId, ServerPackets::betResult(ret, account->balance, amount, areaCode));

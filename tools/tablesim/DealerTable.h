@@ -10,7 +10,7 @@
 #include "BetBook.h"
 #include "ServerPackets.h"
 #include "Shoe.h"
-#include "TableSpec.h"
+#include "TableSetup.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +41,7 @@ public:
     static constexpr int kIntermissionMs = 10000;
     static constexpr int kNoticeEveryHands = 5;
 
-    DealerTable(TableSpec spec, Accounts& accounts, quint64 seed, int betSeconds, Deliver deliver,
+    DealerTable(TableSetup setup, Accounts& accounts, quint64 seed, int betSeconds, Deliver deliver,
                 int shoeDecks = Shoe::kDecks);
 
     // Runs the step that is due; returns the table-time delay in ms until the next one.
@@ -56,7 +56,7 @@ public:
     void bet(int seatId, int areaCode, qint64 amount);
     void clearAll(int seatId, qint64 tableNowMs);
 
-    const TableSpec& spec() const { return m_spec; }
+    const TableSetup& setup() const { return m_setup; }
     Phase phase() const { return m_phase; }
     TableStatus status() const;
     const QList<HistoryEntry>& history() const { return m_history; }
@@ -79,7 +79,7 @@ private:
     void sendNotice();
     bool bettingOpen() const { return m_phase == Phase::Betting; }
 
-    TableSpec m_spec;
+    TableSetup m_setup;
     Accounts& m_accounts;
     Shoe m_shoe;
     int m_betSeconds;

@@ -1,7 +1,7 @@
 #include "RoomClient.h"
 
 #include "RoomServer.h"
-#include "TableSpec.h"
+#include "TableSetup.h"
 #include "WireReader.h"
 
 #include <initializer_list>
@@ -92,7 +92,7 @@ bool RoomClient::consumeOne(QByteArray& buffer, qsizetype& pos)
             if (!area || !amount)
                 return false;
             pos = r.position();
-            if (*area < 1 || *area > TableSpec::kAreas) {
+            if (*area < 1 || *area > TableSetup::kAreas) {
                 closeWithReason(QStringLiteral("bet on unknown betting area %1").arg(*area));
                 return false;
             }

@@ -84,8 +84,8 @@ void RoomServer::enter(RoomClient& client, const QString& gameId, const QString&
 {
     TableRunner* target = nullptr;
     for (TableRunner* runner : std::as_const(m_tables)) {
-        const TableSpec& spec = runner->table().spec();
-        if (spec.gameId == gameId && spec.serverId == serverId && spec.deskId == deskId)
+        const TableSetup& setup = runner->table().setup();
+        if (setup.gameId == gameId && setup.serverId == serverId && setup.deskId == deskId)
             target = runner;
     }
     if (!target) {
@@ -94,7 +94,7 @@ void RoomServer::enter(RoomClient& client, const QString& gameId, const QString&
     }
     if (TableRunner* current = tableOf(client); current && current != target)
         current->table().unseat(client.id());
-    client.setTableLabel(target->table().spec().label);
+    client.setTableLabel(target->table().setup().label);
     qCInfo(lcRoom).noquote() << "room client" << client.id() << "entered table" << client.tableLabel();
     target->table().seat(client.id(), client.account());
 }
@@ -140,7 +140,7 @@ TableRunner* RoomServer::tableOf(const RoomClient& client) const
     if (client.tableLabel().isEmpty())
         return nullptr;
     for (TableRunner* runner : m_tables)
-        if (runner->table().spec().label == client.tableLabel())
+        if (runner->table().setup().label == client.tableLabel())
             return runner;
     return nullptr;
 }

@@ -142,13 +142,13 @@ QByteArray ServerPackets::history(const QList<HistoryEntry>& hands)
     return w.bytes();
 }
 
-QByteArray ServerPackets::stakeList(const TableSpec& table)
+QByteArray ServerPackets::stakeList(const TableSetup& table)
 {
     const TableLimits& l = table.limits;
-    const std::array<qint64, TableSpec::kAreas> maxima{l.maxStake, l.maxStake, l.maxHeStake, l.maxDDStake,
+    const std::array<qint64, TableSetup::kAreas> maxima{l.maxStake, l.maxStake, l.maxHeStake, l.maxDDStake,
                                                        l.maxDDStake};
     WireWriter w = command(StakeList);
-    for (int area = 0; area < TableSpec::kAreas; ++area)
+    for (int area = 0; area < TableSetup::kAreas; ++area)
         w.writeByte(area + 1)
             .writeInt(l.minStake)
             .writeInt(maxima[size_t(area)])

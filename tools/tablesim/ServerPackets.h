@@ -4,7 +4,7 @@
 // block and every server command (a signed 16-bit id followed by its payload).
 
 #include "BaccaratRules.h"
-#include "TableSpec.h"
+#include "TableSetup.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,7 +30,7 @@ struct RoomInfo
     QString gameName;
     QString serverId;
     QString serverName; // sent in Big5
-    TableSpec desk;     // the table the block names
+    TableSetup desk;     // the table the block names
     QString chips;      // chip values, "," separated
 };
 
@@ -101,7 +101,7 @@ public:
     static QByteArray settlement(int resultByte, qint64 winScore, qint64 balance, qint64 points,
                                  bool keepOpen);
     static QByteArray history(const QList<HistoryEntry>& hands);
-    static QByteArray stakeList(const TableSpec& table);
+    static QByteArray stakeList(const TableSetup& table);
     static QByteArray status(const TableStatus& status);
     static QByteArray stakeLimits(const TableLimits& limits);
     static QByteArray betResult(int ret, qint64 balance, qint64 amount, int areaCode);

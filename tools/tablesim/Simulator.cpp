@@ -30,11 +30,11 @@ Simulator::Simulator(SimulatorOptions options, QObject* parent)
 
 Simulator::~Simulator() = default;
 
-QList<TableSpec> Simulator::defaultTables()
+QList<TableSetup> Simulator::defaultTables()
 {
-    QList<TableSpec> tables;
+    QList<TableSetup> tables;
     for (int i = 0; i < kTables; ++i) {
-        TableSpec t;
+        TableSetup t;
         t.label = QString(QChar(u'A' + i));
         t.gameId = kGameId;
         t.serverId = kServerId;
@@ -149,7 +149,7 @@ quint16 Simulator::roomPort() const
 TableRunner* Simulator::table(const QString& label) const
 {
     for (TableRunner* runner : m_runners)
-        if (runner->table().spec().label == label)
+        if (runner->table().setup().label == label)
             return runner;
     return nullptr;
 }

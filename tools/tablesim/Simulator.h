@@ -5,7 +5,7 @@
 
 #include "Accounts.h"
 #include "SimulatorOptions.h"
-#include "TableSpec.h"
+#include "TableSetup.h"
 
 #include <QObject>
 
@@ -34,7 +34,7 @@ public:
     // What the simulator serves and where, for the start-up output.
     QString startupText() const;
 
-    static QList<TableSpec> defaultTables();
+    static QList<TableSetup> defaultTables();
     static QString defaultAccountsFile();
 
     quint64 seed() const { return m_seed; }
@@ -50,7 +50,7 @@ private:
     quint64 m_seed;
     QString m_accountsFile;
     Accounts m_accounts;
-    QList<TableSpec> m_tables;
+    QList<TableSetup> m_tables;
     std::vector<TableRunner*> m_runners; // children of this object
     RoomServer* m_room = nullptr;
     HallServer* m_hall = nullptr;

@@ -18,7 +18,7 @@ struct TableLimits
     qint64 maxDDStake = 500;  // each pair area
 };
 
-struct TableSpec
+struct TableSetup
 {
     static constexpr int kAreas = 5;
 

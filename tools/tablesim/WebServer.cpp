@@ -59,7 +59,7 @@ QString formValue(const QString& value)
 }
 } // namespace
 
-WebServer::WebServer(const Accounts& accounts, QList<TableSpec> tables, QObject* parent)
+WebServer::WebServer(const Accounts& accounts, QList<TableSetup> tables, QObject* parent)
     : QObject(parent), m_accounts(accounts), m_tables(std::move(tables))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &WebServer::onNewConnection);
@@ -120,7 +120,7 @@ QString WebServer::videoUrl(const QString& host, quint16 port, const QString& ta
         .arg(camera);
 }
 
-QString WebServer::deskConfigXml(const TableSpec& table) const
+QString WebServer::deskConfigXml(const TableSetup& table) const
 {
     QString out;
     QXmlStreamWriter xml(&out);
@@ -189,7 +189,7 @@ WebServer::Response WebServer::respond(const QByteArray& method, const QByteArra
     if (path.compare(QLatin1String(kDeskConfigPath), Qt::CaseInsensitive) == 0) {
         const QString gameId = value("gameid");
         const QString deskId = value("deskid");
-        for (const TableSpec& table : m_tables)
+        for (const TableSetup& table : m_tables)
             if (table.label == deskId && table.gameId == gameId)
                 return {200, kXmlType, deskConfigXml(table).toUtf8()};
         qCInfo(lcWeb).noquote() << "no table configuration for gameid" << gameId << "deskid" << deskId;

@@ -4,7 +4,7 @@
 // and the table configuration XML. A minimal HTTP/1.1 server: GET only, one request per
 // connection, request head limited to kMaxRequestBytes, idle connections dropped.
 
-#include "TableSpec.h"
+#include "TableSetup.h"
 
 #include <QObject>
 #include <QTcpServer>
@@ -42,7 +42,7 @@ public:
     static constexpr const char* kDownloadPath = "/WebApp/Mobile/txt/Tavrino.apk";
     static constexpr const char* kMarketUrl = "market://search?q=pname:air.com.lumeric.vrell";
 
-    WebServer(const Accounts& accounts, QList<TableSpec> tables, QObject* parent = nullptr);
+    WebServer(const Accounts& accounts, QList<TableSetup> tables, QObject* parent = nullptr);
     ~WebServer() override;
 
     // Ports and versions are known only once every server listens.
@@ -61,7 +61,7 @@ public:
     Response respond(const QByteArray& method, const QByteArray& target) const;
 
     QString configText() const;
-    QString deskConfigXml(const TableSpec& table) const;
+    QString deskConfigXml(const TableSetup& table) const;
     static QString videoUrl(const QString& host, quint16 port, const QString& table, int line,
                             bool highQuality, int camera);
 
@@ -69,7 +69,7 @@ private:
     void onNewConnection();
 
     const Accounts& m_accounts;
-    QList<TableSpec> m_tables;
+    QList<TableSetup> m_tables;
     WebSettings m_settings;
     QTcpServer m_server;
 };
