@@ -25,7 +25,7 @@
     </message>
     <message id="msg5">
         <source>Username and password do not match! Or the account has been disabled!</source>
-        <translation>用戶名與密碼不符！或帳號已被停用！</translation>
+        <translation>使用者名稱與密碼不符！或帳號已被停用！</translation>
     </message>
     <message id="msg6">
         <source>Relogin of the same IP is not allowed</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="msg9">
         <source>Your currency settings are incorrect, please contact agent!</source>
-        <translation>您的幣種設置有誤，請聯繫代理！</translation>
+        <translation>您的幣別設定有誤，請聯絡代理！</translation>
     </message>
     <message id="msg10">
         <source>The game has been closed! Please login next time!</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="msg20">
         <source>Video</source>
-        <translation>視頻</translation>
+        <translation>視訊</translation>
     </message>
     <message id="msg21">
         <source>Sound</source>
@@ -109,11 +109,11 @@
     </message>
     <message id="msg26">
         <source>Video settings</source>
-        <translation>視頻設置</translation>
+        <translation>視訊設定</translation>
     </message>
     <message id="msg27">
         <source>Video Switch</source>
-        <translation>視頻開關</translation>
+        <translation>視訊開關</translation>
     </message>
     <message id="msg28">
         <source>Open</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="msg33">
         <source>Video quality</source>
-        <translation>視頻畫質</translation>
+        <translation>視訊畫質</translation>
     </message>
     <message id="msg34">
         <source>High</source>
@@ -165,7 +165,7 @@
     </message>
     <message id="msg40">
         <source>The current device does not support video streaming, you will not be able to receive live video signal!</source>
-        <translation>當前設備不支持視頻流，您將無法接收現場視頻信號！</translation>
+        <translation>目前裝置不支援視訊串流，您將無法接收現場視訊訊號！</translation>
     </message>
     <message id="msg41">
         <source>Version</source>
@@ -173,7 +173,7 @@
     </message>
     <message id="msg42">
         <source>The current device does not support touch-screen operation, </source>
-        <translation>當前設備不支持觸屏操作，</translation>
+        <translation>目前裝置不支援觸控操作，</translation>
     </message>
     <message id="msg43">
         <source>Tavrino</source>
@@ -193,7 +193,7 @@
     </message>
     <message id="msg47">
         <source>Username:</source>
-        <translation>用戶名：</translation>
+        <translation>使用者名稱：</translation>
     </message>
     <message id="msg48">
         <source>Password:</source>
@@ -205,7 +205,7 @@
     </message>
     <message id="msg50">
         <source>Reset</source>
-        <translation>重置</translation>
+        <translation>重設</translation>
     </message>
     <message id="msg51">
         <source>Login</source>
@@ -229,7 +229,7 @@
     </message>
     <message id="msg56">
         <source>Odds have been changed, please refresh the betting odds!</source>
-        <translation>賠率已變更，請刷新下注賠率！</translation>
+        <translation>賠率已變更，請重新整理下注賠率！</translation>
     </message>
     <message id="msg57">
         <source>Have stopped betting！</source>
@@ -237,7 +237,7 @@
     </message>
     <message id="msg58">
         <source>Exceed the max bet on Banker/Player！</source>
-        <translation>超過莊/閑最高下注額！</translation>
+        <translation>超過莊/閒最高下注額！</translation>
     </message>
     <message id="msg59">
         <source>Exceed the max bet on Tie！</source>
@@ -277,7 +277,7 @@
     </message>
     <message id="msg68">
         <source>Cannot clear bet after the end of bet countdown！</source>
-        <translation>下注倒計時結束後不能清分！</translation>
+        <translation>下注倒數計時結束後不能清分！</translation>
     </message>
     <message id="msg69">
         <source>The intervals of clearing bet cannot be less than 2 seconds！</source>
@@ -293,7 +293,7 @@
     </message>
     <message id="msg72">
         <source>Failed to load configuration files, check whether the network is available!   </source>
-        <translation>加載配置文件失敗，請檢查網絡是否可用！</translation>
+        <translation>載入設定檔失敗，請檢查網絡是否可用！</translation>
     </message>
     <message id="msg73">
         <source>Games update</source>
@@ -305,7 +305,7 @@
     </message>
     <message id="msg75">
         <source>A new version of the game has been released; please go to App store to upgrade to the newest version. </source>
-        <translation>遊戲已發佈新版本，請前往App Store升級到最新版本。</translation>
+        <translation>遊戲已發布新版本，請前往App Store升級到最新版本。</translation>
     </message>
     <message id="msg76">
         <source>Please select the update mode</source>
@@ -329,7 +329,7 @@
     </message>
     <message id="msg81">
         <source>Tie max bet:</source>
-        <translation>和最高下注：</translation>
+        <translation>和局最高下注：</translation>
     </message>
     <message id="msg82">
         <source>Pair max bet:</source>
@@ -337,11 +337,11 @@
     </message>
     <message id="msg83">
         <source>Loading configuration file, please wait ...</source>
-        <translation>正在加載配置文件，請稍候...</translation>
+        <translation>正在載入設定檔，請稍候...</translation>
     </message>
     <message id="msg84">
         <source>System message:</source>
-        <translation>系統消息：</translation>
+        <translation>系統訊息：</translation>
     </message>
     <message id="msg85">
         <source>You need to exit from the game before you can inquiries accounts, are you sure you want to exit?</source>
@@ -385,7 +385,7 @@
     </message>
     <message id="msg95">
         <source>Your speed of internet connection is too slow, whether to make a switch from video mode to movie mode?</source>
-        <translation>您的網絡速度太慢，是否從視頻模式切換到動畫模式？</translation>
+        <translation>您的網絡速度太慢，是否從視訊模式切換到動畫模式？</translation>
     </message>
     <message id="msg96">
         <source>Win/Lose of this hand</source>
@@ -457,7 +457,7 @@
 1. 本遊戲需要連接網絡服務器。
 2. 僅部分國家或地區開放註冊。
 3. 本遊戲遵循百家樂國際標準規則。
-4. 本遊戲由Tavrino開發及運營，手機平台的應用商店運營商不參與本遊戲的任何事務。</translation>
+4. 本遊戲由Tavrino開發及營運，手機平台的應用程式商店營運商不參與本遊戲的任何事務。</translation>
     </message>
 </context>
 </TS>

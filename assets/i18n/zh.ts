@@ -329,7 +329,7 @@
     </message>
     <message id="msg81">
         <source>Tie max bet:</source>
-        <translation>和最高下注：</translation>
+        <translation>和局最高下注：</translation>
     </message>
     <message id="msg82">
         <source>Pair max bet:</source>

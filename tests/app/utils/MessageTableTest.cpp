@@ -264,4 +264,41 @@ TEST(MessageTableTest, TranslationsAreInTheirOwnScript)
     }
 }
 
+// The traditional bundle reads as written in Taiwan. Its connection words (登錄,
+// 服務器, 網絡) are the product's established ones and stay; the rest use Taiwan's terms.
+TEST(MessageTableTest, TraditionalBundleUsesTaiwanTerms)
+{
+    const QStringList mainlandTerms = {
+        QStringLiteral("視頻"), QStringLiteral("設置"), QStringLiteral("支持"), QStringLiteral("設備"),
+        QStringLiteral("當前"), QStringLiteral("文件"), QStringLiteral("加載"), QStringLiteral("信號"),
+        QStringLiteral("消息"), QStringLiteral("用戶"), QStringLiteral("刷新"), QStringLiteral("倒計時"),
+        QStringLiteral("運營"), QStringLiteral("觸屏"), QStringLiteral("閑"),   QStringLiteral("發佈"),
+    };
+    for (int n = 0; n < kKeyCount; ++n) {
+        const QString tw = MessageTable::getString(QStringLiteral("tw"), key(n));
+        for (const QString& term : mainlandTerms)
+            EXPECT_FALSE(tw.contains(term)) << key(n).toStdString() << " " << term.toStdString();
+    }
+}
+
+// One word for each betting area on every key that names it.
+TEST(MessageTableTest, BettingAreasKeepOneNamePerBundle)
+{
+    const struct
+    {
+        const char* bundle;
+        const char* tie;
+        const char* pair;
+    } terms[] = {
+        {"zh", "和局", "对子"},
+        {"tw", "和局", "對子"},
+        {"th", "เสมอ", "คู่"},
+    };
+    for (const auto& t : terms) {
+        for (const char* k : {"msg59", "msg81"})
+            EXPECT_TRUE(text(t.bundle, k).contains(QString::fromUtf8(t.tie))) << t.bundle << " " << k;
+        EXPECT_TRUE(text(t.bundle, "msg82").contains(QString::fromUtf8(t.pair))) << t.bundle;
+    }
+}
+
 } // namespace
