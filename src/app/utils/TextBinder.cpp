@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <memory>
+
 void TextBinder::bind(QObject* owner, const QString& key, Setter setter)
 {
     bindComposed(
@@ -27,7 +29,19 @@ void TextBinder::bindProperty(QObject* target, const char* property, const QStri
 {
     // The name is copied: callers may pass a temporary.
     const QByteArray name(property);
-    bind(target, key, [target, name](const QString& t) { target->setProperty(name.constData(), t); });
+    bindSlot(target, property, key,
+             [target, name](const QString& t) { target->setProperty(name.constData(), t); });
+}
+
+void TextBinder::bindSlot(QObject* target, const char* slot, const QString& key, Setter setter)
+{
+    const QString ownerName = QStringLiteral("textBinding:") + QLatin1String(slot);
+    // Deleting the old owner drops its listener, also one that is running now.
+    std::unique_ptr<QObject> previous(target->findChild<QObject*>(ownerName, Qt::FindDirectChildrenOnly));
+    previous.reset();
+    auto* owner = new QObject(target);
+    owner->setObjectName(ownerName);
+    bind(owner, key, std::move(setter));
 }
 
 QString TextBinder::text(const QString& key)

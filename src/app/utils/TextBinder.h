@@ -25,19 +25,28 @@ public:
     using Compose = std::function<QString()>;
 
     // setter runs with the key's text now and on every change while owner lives.
+    // Each call adds a binding; it ends only with its owner.
     static void bind(QObject* owner, const QString& key, Setter setter);
     // As bind, for a text made from several keys or from a key and a value.
     static void bindComposed(QObject* owner, Compose compose, Setter setter);
     // For a QString property of target ("text", "title", "placeholderText", ...).
+    // Binding the same property again replaces the earlier binding.
     static void bindProperty(QObject* target, const char* property, const QString& key);
-    // For anything with setText(const QString&) that is a QObject.
+    // For anything with setText(const QString&) that is a QObject. Binding it again
+    // (or its "text" property) replaces the earlier binding, so a label that shows
+    // one key after another keeps one binding.
     template <class T> static void bindText(T* target, const QString& key)
     {
-        bind(target, key, [target](const QString& text) { target->setText(text); });
+        bindSlot(target, "text", key, [target](const QString& text) { target->setText(text); });
     }
 
     // The key's text in the current language; null without a service or for an unknown key.
     static QString text(const QString& key);
 
     TextBinder() = delete;
+
+private:
+    // A binding owned by a child of target named after the slot; a new binding of
+    // the same slot ends the old one with its owner.
+    static void bindSlot(QObject* target, const char* slot, const QString& key, Setter setter);
 };

@@ -94,6 +94,50 @@ TEST_F(TextBinderTest, BindingEndsWithItsOwner)
     EXPECT_EQ(calls, 2);
 }
 
+// A label that shows one phase after another is bound once per phase; only the
+// latest binding stays, so a long session does not pile up listeners.
+TEST_F(TextBinderTest, BindingATextAgainReplacesTheEarlierBinding)
+{
+    struct Label : QObject
+    {
+        int sets = 0;
+        QString shown;
+        void setText(const QString& t)
+        {
+            ++sets;
+            shown = t;
+        }
+    } label;
+    for (int hand = 0; hand < 50; ++hand) {
+        TextBinder::bindText(&label, QStringLiteral("msg87"));
+        TextBinder::bindText(&label, QStringLiteral("msg88"));
+    }
+    QObject dialog;
+    TextBinder::bindProperty(&dialog, "title", QStringLiteral("msg0"));
+    TextBinder::bindProperty(&dialog, "title", QStringLiteral("msg26"));
+    TextBinder::bindProperty(&dialog, "note", QStringLiteral("msg21"));
+
+    label.sets = 0;
+    service->setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(label.sets, 1);
+    EXPECT_EQ(label.shown, QStringLiteral("Stop betting"));
+    EXPECT_EQ(dialog.property("title").toString(), QStringLiteral("Video settings"));
+    EXPECT_EQ(dialog.property("note").toString(), QStringLiteral("Sound"));
+
+    // Rebinding from inside a change is safe; the new key wins.
+    QLabel status;
+    bool rebound = false;
+    TextBinder::bind(&status, QStringLiteral("msg0"), [&](const QString&) {
+        if (!rebound) {
+            rebound = true;
+            return;
+        }
+        TextBinder::bindText(&status, QStringLiteral("msg90"));
+    });
+    service->setLanguage(QStringLiteral("zh"));
+    EXPECT_EQ(status.text(), QStringLiteral("中场休息"));
+}
+
 TEST_F(TextBinderTest, MissingKeyOrLanguageShowsNoText)
 {
     QLabel label;
