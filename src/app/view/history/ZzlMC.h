@@ -6,12 +6,12 @@
 #include "BeadPlateModel.h"
 #include "ZhuzaiNum.h"
 
-#include <QGraphicsObject>
+#include "runtime/display/Sprite.h"
 
 #include <memory>
 #include <vector>
 
-class ZzlMC : public QGraphicsObject
+class ZzlMC : public rt::Sprite
 {
     Q_OBJECT
 public:
@@ -28,17 +28,19 @@ public:
     ZhuzaiNum* addRoad(const Record& record);
 
     const BeadPlateModel& model() const { return m_model; }
-    QGraphicsItem* mcs() const { return _mcs; }
+    rt::Sprite* mcs() const { return _mcs; }
     std::vector<ZhuzaiNum*> cells() const;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QRectF ownBounds() const override;
 
 private:
     ZhuzaiNum* addCell(const RoadCell& cell, const Record& record);
     void dropBefore(int firstColumn);
 
     BeadPlateModel m_model;
-    QGraphicsItem* _mcs;
+    rt::Sprite* _mcs;
     std::vector<std::unique_ptr<ZhuzaiNum>> m_cells;
 };

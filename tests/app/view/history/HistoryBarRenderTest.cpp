@@ -3,10 +3,10 @@
 
 #include "Hands.h"
 
+#include "view/LabelMC.h"
 #include "view/Langnage.h"
 #include "view/history/DaluMC.h"
 #include "view/history/HistoryBar.h"
-#include "view/history/HistoryCaptions.h"
 #include "view/history/HistoryTabButton.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +119,7 @@ TEST(HistoryBarRenderTest, TabCaptionsInEveryLanguage)
     QPainter painter(&sheet);
     for (int frame = 1; frame <= 4; ++frame) {
         Langnage::setLangnage(frame);
-        bar->label_mc()->update();
+        ASSERT_EQ(bar->label_mc()->currentFrame(), frame);
         painter.drawImage(int(tabs.width()) * kScale * (frame - 1), 0, render(scene, tabs, kFelt, kScale));
     }
     painter.end();
