@@ -14,8 +14,8 @@ void Record::setWinner(int v)
 
 QString Record::toString() const
 {
-    return QStringLiteral("{round:") + numberText(_round) + QStringLiteral(", winIndex:") +
-           numberText(_winIndex) + QStringLiteral(", winner:") + QString::number(_winner) +
-           QStringLiteral(", DDFlag:") + numberText(_DDFlag) + QStringLiteral(", DXFlag:") +
-           numberText(_DXFlag) + QStringLiteral(", tieCount:") + numberText(_tieCount) + QLatin1Char('}');
+    return QStringLiteral("{round:") + numberText(_round) + QStringLiteral(", winIndex:") + numberText(_winIndex)
+           + QStringLiteral(", winner:") + QString::number(_winner) + QStringLiteral(", DDFlag:")
+           + numberText(_DDFlag) + QStringLiteral(", DXFlag:") + numberText(_DXFlag) + QStringLiteral(", tieCount:")
+           + numberText(_tieCount) + QLatin1Char('}');
 }
