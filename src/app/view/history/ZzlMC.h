@@ -1,7 +1,8 @@
 #pragma once
-// The bead plate board: a 9 x 6 grid of 24-pixel cells and the cell layer `mcs`
-// that scrolls left as old columns are dropped. The layout is BeadPlateModel's;
-// the board keeps one ZhuzaiNum per visible cell, shown 23 pixels across.
+// The bead plate board: a Sprite that draws a 9 x 6 grid of 24-pixel cells and
+// holds the cell layer `mcs` (a Sprite) that scrolls left as old columns are
+// dropped. The layout is BeadPlateModel's; the board keeps one ZhuzaiNum per
+// visible cell, shown 23 pixels across.
 
 #include "BeadPlateModel.h"
 #include "ZhuzaiNum.h"
