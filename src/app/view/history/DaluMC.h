@@ -2,8 +2,8 @@
 // The big road board: a Sprite that draws a 9 x 6 grid of 24-pixel cells and
 // holds the cell layer `mcs` (a Sprite) that scrolls left as old columns are
 // dropped. The layout is BigRoadModel's; the board keeps one DaluNum per
-// visible cell. Each rebuild (init) ends with
-// "complete", after which `dalu` holds the rebuilt column model.
+// visible cell. Each rebuild (init) ends with "complete", after which `dalu`
+// holds the rebuilt column model.
 //
 // Cells are clipped to the grid: leading ties can run below row 5 and must not
 // paint over whatever lies under the board.

@@ -1,7 +1,8 @@
 #pragma once
 // The derived roads board: a Sprite that draws an 18 x 12 grid of 12-pixel
 // cells holding the big eye road (top left), the small road (bottom left) and
-// the cockroach road (top right), each in its own cell layer (a Sprite). The layout is DerivedRoadsModel's.
+// the cockroach road (top right), each in its own cell layer (a Sprite). The
+// layout is DerivedRoadsModel's.
 
 #include "DerivedRoadsModel.h"
 
