@@ -4,17 +4,17 @@
 // cell by its class's step), and a blink that marks a freshly added hand.
 //
 // Frames are numbered from 1; gotoAndStop wraps numbers outside 1..totalFrames.
+// The shown size (width, height) scales the art from its natural size.
 
 #include "Record.h"
 
-#include <QGraphicsObject>
-#include <QSizeF>
+#include "runtime/display/MovieClip.h"
 
 namespace rt {
 class Timer;
 }
 
-class BaseNum : public QGraphicsObject
+class BaseNum : public rt::MovieClip
 {
     Q_OBJECT
 public:
@@ -24,10 +24,6 @@ public:
     BaseNum(int totalFrames, const QSizeF& naturalSize, QGraphicsItem* parent = nullptr);
     ~BaseNum() override;
 
-    int currentFrame() const { return m_frame; }
-    int totalFrames() const { return m_totalFrames; }
-    void gotoAndStop(int frame);
-
     const Record& data() const { return _data; }
     virtual void setData(const Record& record);
     double xx() const { return _xx; }
@@ -35,33 +31,20 @@ public:
     double yy() const { return _yy; }
     virtual void setYy(double row);
 
-    // Shown size: scales the art from its natural size.
-    void setWidth(qreal width);
-    void setHeight(qreal height);
-
     // Restarts the blink.
     void alert();
     rt::Timer* timer() const { return m_timer; }
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
 protected:
     virtual void onTimer();
     virtual void onComplete();
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // The art of one frame, in (0, 0, naturalSize).
-    virtual void paintFrame(QPainter* painter, int frame) = 0;
+    void paintFrame(QPainter* painter, int frame) override = 0;
 
 private:
-    void applyScale();
-
     Record _data;
     double _xx;
     double _yy;
     rt::Timer* m_timer;
-    int m_frame = 1;
-    int m_totalFrames;
-    QSizeF m_naturalSize;
-    qreal m_scaleX = 1;
-    qreal m_scaleY = 1;
 };

@@ -4,9 +4,7 @@
 
 #include "runtime/core/Event.h"
 
-#include <QGraphicsRectItem>
-
-DaluMC::DaluMC(QGraphicsItem* parent) : QGraphicsObject(parent), _mcs(new QGraphicsRectItem(this))
+DaluMC::DaluMC(QGraphicsItem* parent) : rt::Sprite(parent), _mcs(new rt::Sprite(this))
 {
     _mcs->setFlag(QGraphicsItem::ItemHasNoContents);
     setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -68,7 +66,7 @@ void DaluMC::dropColumn(int column)
     std::erase_if(m_cells, [column](const std::unique_ptr<DaluNum>& c) { return c->xx() == column; });
 }
 
-QRectF DaluMC::boundingRect() const
+QRectF DaluMC::ownBounds() const
 {
     return RoadGrid::bounds(COLUMNS, ROWS, BigRoadModel::CELL_STEP);
 }

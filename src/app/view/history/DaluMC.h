@@ -1,8 +1,9 @@
 #pragma once
-// The big road board: a 9 x 6 grid of 24-pixel cells and the cell layer `mcs`
-// that scrolls left as old columns are dropped. The layout is BigRoadModel's;
-// the board keeps one DaluNum per visible cell. Each rebuild (init) ends with
-// "complete", after which `dalu` holds the rebuilt column model.
+// The big road board: a Sprite that draws a 9 x 6 grid of 24-pixel cells and
+// holds the cell layer `mcs` (a Sprite) that scrolls left as old columns are
+// dropped. The layout is BigRoadModel's; the board keeps one DaluNum per
+// visible cell. Each rebuild (init) ends with "complete", after which `dalu`
+// holds the rebuilt column model.
 //
 // Cells are clipped to the grid: leading ties can run below row 5 and must not
 // paint over whatever lies under the board.
@@ -10,14 +11,12 @@
 #include "BigRoadModel.h"
 #include "DaluNum.h"
 
-#include "runtime/core/EventDispatcher.h"
-
-#include <QGraphicsObject>
+#include "runtime/display/Sprite.h"
 
 #include <memory>
 #include <vector>
 
-class DaluMC : public QGraphicsObject, public rt::EventDispatcher
+class DaluMC : public rt::Sprite
 {
     Q_OBJECT
 public:
@@ -35,18 +34,20 @@ public:
 
     const BigRoadModel::Columns& dalu() const { return m_model.dalu(); }
     const BigRoadModel& model() const { return m_model; }
-    QGraphicsItem* mcs() const { return _mcs; }
+    rt::Sprite* mcs() const { return _mcs; }
     // The cells shown, in the order they were placed.
     std::vector<DaluNum*> cells() const;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QRectF ownBounds() const override;
 
 private:
     DaluNum* addCell(const RoadCell& cell, const Record& record);
     void dropColumn(int column);
 
     BigRoadModel m_model;
-    QGraphicsItem* _mcs;
+    rt::Sprite* _mcs;
     std::vector<std::unique_ptr<DaluNum>> m_cells;
 };

@@ -1,10 +1,11 @@
 #include "HistoryBar.h"
 
 #include "DaluMC.h"
-#include "HistoryCaptions.h"
 #include "HistoryTabButton.h"
 #include "ZllMC.h"
 #include "ZzlMC.h"
+
+#include "view/LabelMC.h"
 
 #include "runtime/core/Event.h"
 
@@ -24,10 +25,20 @@ constexpr QPointF kLabelPos(22.6, 27.1);
 } // namespace
 
 HistoryBar::HistoryBar(QGraphicsItem* parent)
-    : QGraphicsObject(parent), _zll_mc(new ZllMC(this)), _zzl_mc(new ZzlMC(this)), _dalu_mc(new DaluMC(this)),
+    : ZoomMC(parent), _zll_mc(new ZllMC(this)), _zzl_mc(new ZzlMC(this)), _dalu_mc(new DaluMC(this)),
       _dalu_btn(new HistoryTabButton(this)), _zzl_btn(new HistoryTabButton(this)),
-      _zll_btn(new HistoryTabButton(this)), _label_mc(new HistoryCaptions(this))
+      _zll_btn(new HistoryTabButton(this)), _label_mc(new LabelMC(this))
 {
+    setTotalFrames(1);
+    setNaturalSize(QSizeF(WIDTH, HEIGHT));
+    gotoAndStop(1);
+    _zll_mc->setObjectName(QStringLiteral("zll_mc"));
+    _zzl_mc->setObjectName(QStringLiteral("zzl_mc"));
+    _dalu_mc->setObjectName(QStringLiteral("dalu_mc"));
+    _dalu_btn->setObjectName(QStringLiteral("dalu_btn"));
+    _zzl_btn->setObjectName(QStringLiteral("zzl_btn"));
+    _zll_btn->setObjectName(QStringLiteral("zll_btn"));
+    _label_mc->setObjectName(QStringLiteral("label_mc"));
     _zll_mc->setPos(kZllPos);
     _zzl_mc->setPos(kZzlPos);
     _dalu_mc->setPos(kDaluPos);
@@ -35,18 +46,13 @@ HistoryBar::HistoryBar(QGraphicsItem* parent)
     _zzl_btn->setPos(kZzlBtnPos);
     _zll_btn->setPos(kZllBtnPos);
     _label_mc->setPos(kLabelPos);
-    // Centre each caption on its tab.
-    const qreal half = HistoryTabButton::HEIGHT / 2;
-    _label_mc->setCentres(kDaluBtnPos.y() + half - kLabelPos.y(), kZzlBtnPos.y() + half - kLabelPos.y(),
-                          kZllBtnPos.y() + half - kLabelPos.y());
-    _label_mc->setColumn(kZzlBtnPos.x() + HistoryTabButton::WIDTH / 2 - kLabelPos.x(),
-                         HistoryTabButton::WIDTH - 8);
 
     _dalu_btn->gotoAndStop(2);
     _zzl_btn->gotoAndStop(1);
     _zll_btn->gotoAndStop(1);
+    // The language clip takes no touches itself, so a touch on a caption reaches the tab below.
     for (HistoryTabButton* tab : {_dalu_btn, _zzl_btn, _zll_btn})
-        connect(tab, &HistoryTabButton::clicked, this, [this, tab] { onClick(tab); });
+        tab->addEventListener(CLICK, this, [this](rt::Event& e) { onClick(e); });
     showBoard(HistoryBarState::Board::BigRoad);
     _dalu_mc->addEventListener(DaluMC::COMPLETE, this, [this](rt::Event& e) { onZllDataReady(e); });
 }
@@ -105,8 +111,9 @@ void HistoryBar::onZllDataReady(rt::Event& event)
         _zll_mc->init(board->dalu());
 }
 
-void HistoryBar::onClick(HistoryTabButton* tab)
+void HistoryBar::onClick(rt::Event& event)
 {
+    const rt::EventDispatcher* tab = event.target();
     _dalu_btn->gotoAndStop(1);
     _zzl_btn->gotoAndStop(1);
     _zll_btn->gotoAndStop(1);
@@ -129,14 +136,9 @@ void HistoryBar::showBoard(HistoryBarState::Board board)
     _zll_btn->gotoAndStop(board == HistoryBarState::Board::DerivedRoads ? 2 : 1);
 }
 
-QRectF HistoryBar::boundingRect() const
+void HistoryBar::paintFrame(QPainter* painter, int)
 {
-    return QRectF(0, 0, WIDTH, HEIGHT);
-}
-
-void HistoryBar::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    const QRectF r = boundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = QRectF(0, 0, WIDTH, HEIGHT).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath panel;
     panel.moveTo(r.left() + kCutCorner, r.top());
     panel.lineTo(r.right() - kCutCorner, r.top());

@@ -5,23 +5,24 @@
 // derived roads from the big road's columns, then the bead plate); an
 // intermission empties them. Which snapshots are drawn is HistoryBarState's rule.
 //
-// The panel is 315 x 160 in its own pixels; its owner scales it to its box.
+// The panel is a one-frame clip of 315 x 160 in its own pixels; its owner fits
+// it to its box with scale(w, h) (ZoomMC: full width, bottom aligned).
 
 #include "HistoryBarState.h"
 #include "Record.h"
 
-#include <QGraphicsObject>
+#include "view/ZoomMC.h"
 
 namespace rt {
 class Event;
 }
 class DaluMC;
-class HistoryCaptions;
+class LabelMC;
 class HistoryTabButton;
 class ZllMC;
 class ZzlMC;
 
-class HistoryBar : public QGraphicsObject
+class HistoryBar : public ZoomMC
 {
     Q_OBJECT
 public:
@@ -53,13 +54,14 @@ public:
     HistoryTabButton* dalu_btn() const { return _dalu_btn; }
     HistoryTabButton* zzl_btn() const { return _zzl_btn; }
     HistoryTabButton* zll_btn() const { return _zll_btn; }
-    HistoryCaptions* label_mc() const { return _label_mc; }
+    LabelMC* label_mc() const { return _label_mc; }
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+protected:
+    // The panel background: a translucent dark panel with cut corners.
+    void paintFrame(QPainter* painter, int frame) override;
 
 private:
-    void onClick(HistoryTabButton* tab);
+    void onClick(rt::Event& event);
     void onZllDataReady(rt::Event& event);
     void showBoard(HistoryBarState::Board board);
 
@@ -71,5 +73,5 @@ private:
     HistoryTabButton* _dalu_btn;
     HistoryTabButton* _zzl_btn;
     HistoryTabButton* _zll_btn;
-    HistoryCaptions* _label_mc;
+    LabelMC* _label_mc;
 };

@@ -1,11 +1,9 @@
 #include "HistoryTabButton.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace {
-constexpr int kFrames = 2;
 constexpr qreal kCornerRadius = 6;
 
 struct Face
@@ -23,29 +21,17 @@ Face faceOf(int frame)
 }
 } // namespace
 
-HistoryTabButton::HistoryTabButton(QGraphicsItem* parent) : QGraphicsObject(parent)
+HistoryTabButton::HistoryTabButton(QGraphicsItem* parent) : rt::MovieClip(parent)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
+    setTotalFrames(FRAMES);
+    setNaturalSize(QSizeF(WIDTH, HEIGHT));
+    gotoAndStop(1);
 }
 
-void HistoryTabButton::gotoAndStop(int frame)
+void HistoryTabButton::paintFrame(QPainter* painter, int frame)
 {
-    const int wrapped = ((frame - 1) % kFrames + kFrames) % kFrames + 1;
-    if (wrapped != m_frame) {
-        m_frame = wrapped;
-        update();
-    }
-}
-
-QRectF HistoryTabButton::boundingRect() const
-{
-    return QRectF(0, 0, WIDTH, HEIGHT);
-}
-
-void HistoryTabButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    const Face face = faceOf(m_frame);
-    const QRectF box = boundingRect().adjusted(0.75, 0.75, -0.75, -0.75);
+    const Face face = faceOf(frame);
+    const QRectF box = QRectF(0, 0, WIDTH, HEIGHT).adjusted(0.75, 0.75, -0.75, -0.75);
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, face.top);
     fill.setColorAt(1, face.bottom);
@@ -59,15 +45,4 @@ void HistoryTabButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     painter->drawLine(QPointF(box.left() + kCornerRadius, box.top() + 1.5),
                       QPointF(box.right() - kCornerRadius, box.top() + 1.5));
     painter->restore();
-}
-
-void HistoryTabButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    event->accept();
-}
-
-void HistoryTabButton::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    if (boundingRect().contains(event->pos()))
-        emit clicked();
 }

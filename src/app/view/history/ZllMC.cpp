@@ -5,8 +5,6 @@
 #include "XlNum.h"
 #include "ZlNum.h"
 
-#include <QGraphicsRectItem>
-
 #include <algorithm>
 
 namespace {
@@ -25,10 +23,10 @@ template <class Cell> std::unique_ptr<BaseNum> makeCell(QGraphicsItem* layer, co
 }
 } // namespace
 
-ZllMC::ZllMC(QGraphicsItem* parent) : QGraphicsObject(parent)
+ZllMC::ZllMC(QGraphicsItem* parent) : rt::Sprite(parent)
 {
     for (int type = DerivedRoadsModel::BIG_EYE; type <= DerivedRoadsModel::COCKROACH; ++type) {
-        QGraphicsItem* layer = new QGraphicsRectItem(this);
+        auto* layer = new rt::Sprite(this);
         layer->setFlag(QGraphicsItem::ItemHasNoContents);
         layer->setPos(DerivedRoadsModel::layerX(type), DerivedRoadsModel::layerY(type));
         _container[slotOf(type)] = layer;
@@ -55,7 +53,7 @@ void ZllMC::reset()
     }
 }
 
-QGraphicsItem* ZllMC::container(int type) const
+rt::Sprite* ZllMC::container(int type) const
 {
     return _container[slotOf(type)];
 }
@@ -70,7 +68,7 @@ std::vector<BaseNum*> ZllMC::cells(int type) const
 
 void ZllMC::draw(int type)
 {
-    QGraphicsItem* layer = container(type);
+    rt::Sprite* layer = container(type);
     auto& road = m_cells[slotOf(type)];
     for (const RoadCell& c : m_model.cells(type)) {
         if (type == DerivedRoadsModel::BIG_EYE)
@@ -82,7 +80,7 @@ void ZllMC::draw(int type)
     }
 }
 
-QRectF ZllMC::boundingRect() const
+QRectF ZllMC::ownBounds() const
 {
     return RoadGrid::bounds(COLUMNS, ROWS, DerivedRoadsModel::CELL_STEP);
 }

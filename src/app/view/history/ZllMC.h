@@ -1,11 +1,12 @@
 #pragma once
-// The derived roads board: an 18 x 12 grid of 12-pixel cells holding the big eye
-// road (top left), the small road (bottom left) and the cockroach road (top
-// right), each in its own cell layer. The layout is DerivedRoadsModel's.
+// The derived roads board: a Sprite that draws an 18 x 12 grid of 12-pixel
+// cells holding the big eye road (top left), the small road (bottom left) and
+// the cockroach road (top right), each in its own cell layer (a Sprite). The
+// layout is DerivedRoadsModel's.
 
 #include "DerivedRoadsModel.h"
 
-#include <QGraphicsObject>
+#include "runtime/display/Sprite.h"
 
 #include <array>
 #include <memory>
@@ -13,7 +14,7 @@
 
 class BaseNum;
 
-class ZllMC : public QGraphicsObject
+class ZllMC : public rt::Sprite
 {
     Q_OBJECT
 public:
@@ -29,17 +30,19 @@ public:
 
     const DerivedRoadsModel& model() const { return m_model; }
     // The layer of road type 1..3.
-    QGraphicsItem* container(int type) const;
+    rt::Sprite* container(int type) const;
     // The cells of road type 1..3, in drawing order.
     std::vector<BaseNum*> cells(int type) const;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QRectF ownBounds() const override;
 
 private:
     void draw(int type);
 
     DerivedRoadsModel m_model;
-    std::array<QGraphicsItem*, 3> _container;
+    std::array<rt::Sprite*, 3> _container;
     std::array<std::vector<std::unique_ptr<BaseNum>>, 3> m_cells;
 };

@@ -2,9 +2,7 @@
 
 #include "RoadGrid.h"
 
-#include <QGraphicsRectItem>
-
-ZzlMC::ZzlMC(QGraphicsItem* parent) : QGraphicsObject(parent), _mcs(new QGraphicsRectItem(this))
+ZzlMC::ZzlMC(QGraphicsItem* parent) : rt::Sprite(parent), _mcs(new rt::Sprite(this))
 {
     _mcs->setFlag(QGraphicsItem::ItemHasNoContents);
     _mcs->setPos(BeadPlateModel::LAYER_X, BeadPlateModel::LAYER_Y);
@@ -68,7 +66,7 @@ void ZzlMC::dropBefore(int firstColumn)
                   [firstColumn](const std::unique_ptr<ZhuzaiNum>& c) { return c->xx() < firstColumn; });
 }
 
-QRectF ZzlMC::boundingRect() const
+QRectF ZzlMC::ownBounds() const
 {
     return RoadGrid::bounds(COLUMNS, ROWS, BeadPlateModel::CELL_STEP);
 }

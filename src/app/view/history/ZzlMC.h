@@ -1,17 +1,18 @@
 #pragma once
-// The bead plate board: a 9 x 6 grid of 24-pixel cells and the cell layer `mcs`
-// that scrolls left as old columns are dropped. The layout is BeadPlateModel's;
-// the board keeps one ZhuzaiNum per visible cell, shown 23 pixels across.
+// The bead plate board: a Sprite that draws a 9 x 6 grid of 24-pixel cells and
+// holds the cell layer `mcs` (a Sprite) that scrolls left as old columns are
+// dropped. The layout is BeadPlateModel's; the board keeps one ZhuzaiNum per
+// visible cell, shown 23 pixels across.
 
 #include "BeadPlateModel.h"
 #include "ZhuzaiNum.h"
 
-#include <QGraphicsObject>
+#include "runtime/display/Sprite.h"
 
 #include <memory>
 #include <vector>
 
-class ZzlMC : public QGraphicsObject
+class ZzlMC : public rt::Sprite
 {
     Q_OBJECT
 public:
@@ -28,17 +29,19 @@ public:
     ZhuzaiNum* addRoad(const Record& record);
 
     const BeadPlateModel& model() const { return m_model; }
-    QGraphicsItem* mcs() const { return _mcs; }
+    rt::Sprite* mcs() const { return _mcs; }
     std::vector<ZhuzaiNum*> cells() const;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    QRectF ownBounds() const override;
 
 private:
     ZhuzaiNum* addCell(const RoadCell& cell, const Record& record);
     void dropBefore(int firstColumn);
 
     BeadPlateModel m_model;
-    QGraphicsItem* _mcs;
+    rt::Sprite* _mcs;
     std::vector<std::unique_ptr<ZhuzaiNum>> m_cells;
 };

@@ -3,10 +3,10 @@
 
 #include "Hands.h"
 
+#include "view/LabelMC.h"
 #include "view/Langnage.h"
 #include "view/history/DaluMC.h"
 #include "view/history/HistoryBar.h"
-#include "view/history/HistoryCaptions.h"
 #include "view/history/HistoryTabButton.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +107,23 @@ TEST(HistoryBarRenderTest, DragonShoe)
                QStringLiteral("history_dragon"));
 }
 
+// The owner fits the board to its box: the panel fills the width and sits on the box's bottom edge.
+TEST(HistoryBarRenderTest, FittedToABox)
+{
+    QGraphicsScene scene;
+    auto* bar = new HistoryBar;
+    scene.addItem(bar);
+    bar->onGameInfo(QVariantMap{{QStringLiteral("noRound"), 80}});
+    bar->onGetData(hands(kLongShoe));
+    const QRectF box(0, 0, 720, 420);
+    bar->scale(box.width(), box.height());
+    EXPECT_EQ(bar->sceneBoundingRect(), QRectF(0, 420 - 720.0 * 160 / 315, 720, 720.0 * 160 / 315));
+    const QImage image = render(scene, box, kFelt, 1);
+    EXPECT_TRUE(image.save(artifact(QStringLiteral("history_board_fitted.png"))));
+    // Above the panel lies the box's own background.
+    EXPECT_EQ(image.pixelColor(360, 20), kFelt);
+}
+
 TEST(HistoryBarRenderTest, TabCaptionsInEveryLanguage)
 {
     const double previous = Langnage::currentFrame();
@@ -119,7 +136,7 @@ TEST(HistoryBarRenderTest, TabCaptionsInEveryLanguage)
     QPainter painter(&sheet);
     for (int frame = 1; frame <= 4; ++frame) {
         Langnage::setLangnage(frame);
-        bar->label_mc()->update();
+        ASSERT_EQ(bar->label_mc()->currentFrame(), frame);
         painter.drawImage(int(tabs.width()) * kScale * (frame - 1), 0, render(scene, tabs, kFelt, kScale));
     }
     painter.end();

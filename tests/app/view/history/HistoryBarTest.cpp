@@ -1,8 +1,9 @@
 #include "Hands.h"
 
+#include "view/LabelMC.h"
+
 #include "view/history/DaluMC.h"
 #include "view/history/HistoryBar.h"
-#include "view/history/HistoryCaptions.h"
 #include "view/history/HistoryTabButton.h"
 #include "view/history/ZllMC.h"
 #include "view/history/ZzlMC.h"
@@ -220,6 +221,47 @@ TEST_F(HistoryBarTest, CaptionsPassTouchesToTheirTabs)
     EXPECT_EQ(scene.itemAt(bar.mapToScene(centreOf(bar.zzl_btn())), QTransform()), bar.label_mc());
     tap(centreOf(bar.zzl_btn()));
     EXPECT_EQ(shown(), Board::BeadPlate);
+}
+
+TEST_F(HistoryBarTest, ChildrenAreReachedByName)
+{
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("dalu_mc")), bar.dalu_mc());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("zzl_mc")), bar.zzl_mc());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("zll_mc")), bar.zll_mc());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("dalu_btn")), bar.dalu_btn());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("zzl_btn")), bar.zzl_btn());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("zll_btn")), bar.zll_btn());
+    EXPECT_EQ(bar.getChildByName(QStringLiteral("label_mc")), bar.label_mc());
+}
+
+TEST_F(HistoryBarTest, CaptionsFollowTheLanguage)
+{
+    const double previous = Langnage::currentLangnage();
+    Langnage::setLangnage(3);
+    EXPECT_EQ(bar.label_mc()->currentFrame(), 3);
+    Langnage::setLangnage(2);
+    EXPECT_EQ(bar.label_mc()->currentFrame(), 2);
+    Langnage::setLangnage(previous);
+}
+
+// The owner fits the panel to its box: full width, proportions kept, bottom edge on the box's.
+TEST_F(HistoryBarTest, ScaleFitsThePanelToTheBox)
+{
+    bar.scale(630, 400);
+    EXPECT_DOUBLE_EQ(bar.width(), 630);
+    EXPECT_DOUBLE_EQ(bar.height(), 320);
+    EXPECT_DOUBLE_EQ(bar.y(), 80);
+    // A full board (cells scrolled off and hanging below the grid) does not change the panel's size.
+    bar.onGameInfo(status(90));
+    bar.onGetData(hands(times(8, "T") + "," + times(70, "B,P")));
+    bar.scale(315, 100);
+    EXPECT_DOUBLE_EQ(bar.width(), 315);
+    EXPECT_DOUBLE_EQ(bar.scaleY(), 1);
+    EXPECT_DOUBLE_EQ(bar.y(), 0); // taller than the box: it hangs over the bottom
+    bar.setAlign(ZoomMC::ALIGN_TOP);
+    bar.scale(157.5, 200);
+    EXPECT_DOUBLE_EQ(bar.height(), 80);
+    EXPECT_DOUBLE_EQ(bar.y(), 0);
 }
 
 TEST_F(HistoryBarTest, RebuildKeepsTheBoardShown)
