@@ -141,10 +141,14 @@ void BaseSocketTool::endWithConnectError()
 
 void BaseSocketTool::disconnect()
 {
-    if (_socket && _socket->connected()) {
-        _socket->close();
+    if (!_socket)
+        return;
+    // A connect still under way is abandoned too, or it would report "connect"
+    // on a connection that has already been ended.
+    const bool wasConnected = _socket->connected();
+    _socket->close();
+    if (wasConnected)
         Logger::debug(QStringLiteral("主动断开Socket连接"), className());
-    }
 }
 
 void BaseSocketTool::closeHandler(rt::Event&)
