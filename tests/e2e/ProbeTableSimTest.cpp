@@ -156,6 +156,26 @@ TEST_F(ProbeTableSimTest, RefusedLoginEndsTheProbeWithFailure)
     EXPECT_TRUE(probe.readAllStandardOutput().contains("LOGIN_FAULT"));
 }
 
+TEST_F(ProbeTableSimTest, CredentialCheckReportsTheOutcomeWithTheClientsTexts)
+{
+    const QRegularExpression loginLine(R"(credentials\s+(\S+)\?)");
+    const QString url = loginLine.match(banner).captured(1);
+    ASSERT_FALSE(url.isEmpty()) << banner.toStdString();
+    const auto check = [&](const QString& password) {
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVRINO_PASSWORD", password);
+        probe.setProcessEnvironment(env);
+        probe.start(TAVRINO_PROBE_BIN, {"login", "--url", url, "--user", "demo001"});
+        EXPECT_TRUE(probe.waitForFinished(30000));
+        return QJsonDocument::fromJson(probe.readAllStandardOutput().trimmed()).object();
+    };
+    EXPECT_EQ(check("demo01")["type"].toString(), "onLoginSuccess");
+    const QJsonObject refused = check("wrong");
+    EXPECT_EQ(refused["type"].toString(), "onLoginError");
+    EXPECT_FALSE(refused["text"].toString().isEmpty());
+}
+
 TEST(ProbeOptions, BetsTheClientWouldNotSendAreRefusedBeforeConnecting)
 {
     // Otherwise the probe would wait for an answer to a bet that never went out.
