@@ -106,19 +106,18 @@ TEST_F(InCommandManagerTest, ResetAlsoDropsWhatThePendingHandlerHadRead)
         QByteArray next;
         QString type;
         std::function<QString(const QVariant&)> first;
+        QString expected;
     };
     const Case cases[] = {
         {"history count", u16(24) + byte(3) + byte(11), u16(24) + byte(1) + byte(23) + byte(9),
-         SocketEvent::GET_HISTORY, [](const QVariant& d) { return QString::number(d.toList().size()); }},
+         SocketEvent::GET_HISTORY, [](const QVariant& d) { return QString::number(d.toList().size()); }, "1"},
         {"notice count", u16(1) + u16(10) + "abc", u16(1) + str("A|||B|||C"), SocketEvent::UPDATE_MESSAGE,
-         [](const QVariant& d) { return d.toList().value(0).toString(); }},
-        {"table entry's first string", u16(5) + str("g") + u16(5) + "se",
+         [](const QVariant& d) { return d.toList().value(0).toString(); }, "A"},
+        {"table entry's second string", u16(5) + str("g") + u16(5) + "se",
          u16(5) + str("x") + str("y") + str("z"), SocketEvent::CLIENT_LOGIN_DESK,
-         [](const QVariant& d) { return d.value<ClientLoginDeskData>().gameID; }},
+         [](const QVariant& d) { return d.value<ClientLoginDeskData>().gameID; }, "x"},
     };
-    const QStringList expected = {"1", "A", "x"};
-    for (int i = 0; i < 3; ++i) {
-        const Case& c = cases[i];
+    for (const Case& c : cases) {
         EventRecorder rec;
         rec.listen(tool, {c.type});
         feed(c.abandoned);
@@ -130,7 +129,7 @@ TEST_F(InCommandManagerTest, ResetAlsoDropsWhatThePendingHandlerHadRead)
         feed(c.next);
         EXPECT_FALSE(pump.hasPending()) << c.name;
         ASSERT_EQ(rec.count(c.type), 1) << c.name;
-        EXPECT_EQ(c.first(rec.last(c.type)), expected[i]) << c.name;
+        EXPECT_EQ(c.first(rec.last(c.type)), c.expected) << c.name;
     }
 }
 
