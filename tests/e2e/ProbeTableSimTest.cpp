@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         sim.setProgram(TAVRINO_TABLESIM_BIN);
-        sim.setArguments({"--seed", "7", "--speed", "10", "--bet-seconds", "5", "--http-port", "0", "--hall-port",
-                          "0", "--room-port", "0", "--accounts", TAVRINO_TABLESIM_ACCOUNTS});
+        sim.setArguments({"--seed", "7", "--speed", "10", "--bet-seconds", "5", "--http-port", "0",
+                          "--hall-port", "0", "--room-port", "0", "--accounts", TAVRINO_TABLESIM_ACCOUNTS});
         sim.start();
         ASSERT_TRUE(sim.waitForStarted(10000));
         // The simulator prints its ports once it listens.
@@ -52,11 +52,11 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TAVRINO_PASSWORD", "demo01");
         probe.setProcessEnvironment(env);
-        probe.start(TAVRINO_PROBE_BIN, QStringList{"table", "--hall", "127.0.0.1:" + hall, "--room",
-                                                   "127.0.0.1:" + room, "--user", "demo001", "--game", "Vrell",
-                                                   "--server", "S1", "--desk", "D01", "--seconds",
-                                                   QString::number(seconds)}
-                                           + extra);
+        probe.start(TAVRINO_PROBE_BIN,
+                    QStringList{"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room,
+                                "--user", "demo001", "--game", "Vrell", "--server", "S1", "--desk", "D01",
+                                "--seconds", QString::number(seconds)} +
+                        extra);
         EXPECT_TRUE(probe.waitForFinished((seconds + 30) * 1000));
         *exitCode = probe.exitCode();
         QList<QJsonObject> lines;
@@ -148,11 +148,45 @@ TEST_F(ProbeTableSimTest, RefusedLoginEndsTheProbeWithFailure)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVRINO_PASSWORD", "wrong");
     probe.setProcessEnvironment(env);
-    probe.start(TAVRINO_PROBE_BIN, {"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room, "--user",
-                                    "demo001", "--game", "Vrell", "--server", "S1", "--desk", "D01", "--seconds", "20"});
+    probe.start(TAVRINO_PROBE_BIN,
+                {"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room, "--user", "demo001",
+                 "--game", "Vrell", "--server", "S1", "--desk", "D01", "--seconds", "20"});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 1);
     EXPECT_TRUE(probe.readAllStandardOutput().contains("LOGIN_FAULT"));
+}
+
+TEST_F(ProbeTableSimTest, CredentialCheckReportsTheOutcomeWithTheClientsTexts)
+{
+    const QRegularExpression loginLine(R"(credentials\s+(\S+)\?)");
+    const QString url = loginLine.match(banner).captured(1);
+    ASSERT_FALSE(url.isEmpty()) << banner.toStdString();
+    const auto check = [&](const QString& password) {
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVRINO_PASSWORD", password);
+        probe.setProcessEnvironment(env);
+        probe.start(TAVRINO_PROBE_BIN, {"login", "--url", url, "--user", "demo001"});
+        EXPECT_TRUE(probe.waitForFinished(30000));
+        return QJsonDocument::fromJson(probe.readAllStandardOutput().trimmed()).object();
+    };
+    EXPECT_EQ(check("demo01")["type"].toString(), "onLoginSuccess");
+    const QJsonObject refused = check("wrong");
+    EXPECT_EQ(refused["type"].toString(), "onLoginError");
+    EXPECT_FALSE(refused["text"].toString().isEmpty());
+}
+
+TEST(ProbeOptions, BetsTheClientWouldNotSendAreRefusedBeforeConnecting)
+{
+    // Otherwise the probe would wait for an answer to a bet that never went out.
+    for (const QString bet : {"1:10.5", "1:0", "1:-3", "1:2147483648", "6:10", "1:abc"}) {
+        QProcess probe;
+        probe.start(TAVRINO_PROBE_BIN, {"table", "--hall", "127.0.0.1:1", "--room", "127.0.0.1:1", "--user",
+                                        "u", "--game", "g", "--server", "s", "--desk", "d", "--bet", bet});
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_EQ(probe.exitCode(), 2) << bet.toStdString();
+        EXPECT_TRUE(probe.readAllStandardOutput().isEmpty()) << bet.toStdString();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Param.h"
 #include "net/ConfigLoader.h"
 #include "net/LoginLoader.h"
+#include "utils/ResourceUtilImp.h"
 
 #include "runtime/net/ErrorEvent.h"
 
@@ -52,6 +53,9 @@ int runLogin(const QStringList& args)
     if (url.isEmpty() || user.isEmpty())
         return probe::usage("usage: TAVRINO_PASSWORD=... tavrino-probe login --url URL --user NAME");
     Param::LOGIN_URL = url;
+    // The client's own texts, so the error text reads as on a device.
+    ResourceUtilImp texts;
+    ResourceUtil::setInstance(&texts);
     LoginLoader loader;
     int code = 1;
     QObject context;
@@ -66,6 +70,7 @@ int runLogin(const QStringList& args)
     });
     loader.login(user, qEnvironmentVariable("TAVRINO_PASSWORD"));
     QCoreApplication::exec();
+    ResourceUtil::setInstance(nullptr);
     return code;
 }
 

@@ -90,7 +90,8 @@ bool parseBet(const QString& text, Stake& stake, double& amount)
     bool amountOk = false;
     stake.maHao = VrellCommandSet::mahaoName(parts[0].toInt(&areaOk));
     amount = parts[1].toDouble(&amountOk);
-    return areaOk && amountOk && !stake.maHao.isEmpty();
+    // A bet the client would not send would leave the later bets waiting for its answer.
+    return areaOk && amountOk && !stake.maHao.isEmpty() && RoomSocketTool::isValidBetAmount(amount);
 }
 
 // Prints the game-over exit message instead of opening a box.

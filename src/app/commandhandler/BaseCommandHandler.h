@@ -20,4 +20,7 @@ public:
     QString name;
 
     virtual bool handleCommand(BaseSocketTool& skt);
+    // Drops the progress of a command that will never complete (the pump was reset
+    // with this handler pending), so the next command of its kind starts afresh.
+    virtual void reset() {}
 };

@@ -16,7 +16,7 @@ bool ClientLoginDeskHandler::handleCommand(BaseSocketTool& skt)
         reader->read(*socket);
         if (reader->failed()) {
             // The command can never complete; drop it and end the room.
-            resetReaders();
+            reset();
             skt.protocolError(QStringLiteral("client login desk: string count out of range"));
             return true;
         }
@@ -27,7 +27,7 @@ bool ClientLoginDeskHandler::handleCommand(BaseSocketTool& skt)
     result.gameID = gameIDReader.str();
     result.serverID = serverIDReader.str();
     result.deskID = deskIDReader.str();
-    resetReaders();
+    reset();
     Logger::debug(QStringLiteral("result.gameID=") + result.gameID + QStringLiteral(" result.serverID=") +
                   result.serverID + QStringLiteral(" result.deskID=") + result.deskID);
     SocketEvent event(SocketEvent::CLIENT_LOGIN_DESK, QVariant::fromValue(result));
@@ -35,7 +35,7 @@ bool ClientLoginDeskHandler::handleCommand(BaseSocketTool& skt)
     return true;
 }
 
-void ClientLoginDeskHandler::resetReaders()
+void ClientLoginDeskHandler::reset()
 {
     gameIDReader = {};
     serverIDReader = {};

@@ -10,11 +10,9 @@ class ClientLoginDeskHandler : public BaseCommandHandler
 {
 public:
     bool handleCommand(BaseSocketTool& skt) override;
+    void reset() override;
 
     SocketStringReader gameIDReader;
     SocketStringReader serverIDReader;
     SocketStringReader deskIDReader;
-
-private:
-    void resetReaders();
 };

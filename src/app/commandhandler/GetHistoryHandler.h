@@ -21,6 +21,7 @@ public:
     static constexpr const char* CLASS_NAME = "com.zorvane.vrell.commandhandler::GetHistoryHandler";
 
     bool handleCommand(BaseSocketTool& skt) override;
+    void reset() override { length = -1; }
 
     // Decodes the hands' byte pairs and replaces the static counters with their counts.
     QVariantList getRecord(rt::ByteArray& bytes);

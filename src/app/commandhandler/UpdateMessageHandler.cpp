@@ -12,14 +12,14 @@ bool UpdateMessageHandler::handleCommand(BaseSocketTool& skt)
     curMessageReader.read(*socket);
     if (curMessageReader.failed()) {
         // The notice can never complete; drop it and end the room.
-        curMessageReader = {};
+        reset();
         skt.protocolError(QStringLiteral("notice: string count out of range"));
         return true;
     }
     if (!curMessageReader.success())
         return false;
     const QVariantList parts = splitMessage(curMessageReader.str());
-    curMessageReader = {};
+    reset();
     SocketEvent event(SocketEvent::UPDATE_MESSAGE, parts);
     skt.dispatchEvent(event);
     return true;

@@ -12,6 +12,7 @@ class UpdateMessageHandler : public BaseCommandHandler
 {
 public:
     bool handleCommand(BaseSocketTool& skt) override;
+    void reset() override { curMessageReader = {}; }
 
     // The notice's parts 0, 2, 1; a missing part is empty, parts after the third are dropped.
     static QVariantList splitMessage(const QString& text);

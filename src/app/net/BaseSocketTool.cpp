@@ -27,16 +27,9 @@ QString BaseSocketTool::text(const QString& key)
 
 void BaseSocketTool::connect(const QString& ip, double port)
 {
-    logined = false;
-    manualClose = false;
-    reconnecting = false;
     this->ip = ip;
     this->port = port;
-    cancelReconnect();
-    if (!_socket) {
-        _socket = new GameSocket(this);
-        listenTo(_socket);
-    }
+    prepareConnect();
     Logger::debug(QStringLiteral("连接服务器:") + ip + QLatin1Char(':') + numberText(port), className());
     openSocket();
 }
@@ -55,6 +48,13 @@ void BaseSocketTool::openSocket()
 
 void BaseSocketTool::connectForTesting()
 {
+    prepareConnect();
+    _socket->setConnectedForTesting(true);
+    _socket->dispatchEvent(GameSocket::CONNECT);
+}
+
+void BaseSocketTool::prepareConnect()
+{
     logined = false;
     manualClose = false;
     reconnecting = false;
@@ -63,8 +63,6 @@ void BaseSocketTool::connectForTesting()
         _socket = new GameSocket(this);
         listenTo(_socket);
     }
-    _socket->setConnectedForTesting(true);
-    _socket->dispatchEvent(GameSocket::CONNECT);
 }
 
 void BaseSocketTool::listenTo(GameSocket* socket)
@@ -141,10 +139,14 @@ void BaseSocketTool::endWithConnectError()
 
 void BaseSocketTool::disconnect()
 {
-    if (_socket && _socket->connected()) {
-        _socket->close();
+    if (!_socket)
+        return;
+    // A connect still under way is abandoned too, or it would report "connect"
+    // on a connection that has already been ended.
+    const bool wasConnected = _socket->connected();
+    _socket->close();
+    if (wasConnected)
         Logger::debug(QStringLiteral("主动断开Socket连接"), className());
-    }
 }
 
 void BaseSocketTool::closeHandler(rt::Event&)

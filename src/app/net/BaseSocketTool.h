@@ -100,6 +100,8 @@ protected:
 
 private:
     void reconnect();
+    // A new connection of our own: fields reset, a scheduled reconnect dropped, the socket made once.
+    void prepareConnect();
     void openSocket();
     void disconnect();
     void onTimer();

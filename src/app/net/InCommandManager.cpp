@@ -12,6 +12,10 @@ InCommandManager::InCommandManager(BaseSocketTool& skt) : skt(skt) {}
 
 void InCommandManager::reset()
 {
+    // The handler objects outlive this connection: what a pending one has read
+    // belongs to a command that will never be completed.
+    if (cmdHandler)
+        cmdHandler->reset();
     cmdHandler.reset();
     cmd = -1;
 }
@@ -30,7 +34,7 @@ void InCommandManager::update()
                     return;
                 if (!consumed)
                     return;
-                reset();
+                cmdHandler.reset();
                 continue;
             }
             GameSocket* socket = skt.socket();

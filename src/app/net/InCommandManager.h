@@ -19,7 +19,7 @@ public:
     // Runs every complete command that has arrived. When the run ends the
     // connection, skt.session() has moved on.
     void update();
-    // Drops the pending handler.
+    // Drops the pending handler and the progress it had made.
     void reset();
 
     bool hasPending() const { return cmdHandler != nullptr; }

@@ -209,7 +209,7 @@ void RoomSocketTool::bet(const Stake* stake, double amount)
 {
     if (!stake)
         return;
-    if (!(amount >= 1 && amount <= kMaxBetAmount && std::floor(amount) == amount)) {
+    if (!isValidBetAmount(amount)) {
         Logger::warn(QStringLiteral("下注金额无效:") + numberText(amount), className());
         return;
     }
@@ -224,6 +224,11 @@ void RoomSocketTool::bet(const Stake* stake, double amount)
     packet.writeByte(code);
     packet.writeInt(qint64(amount));
     sendData(packet);
+}
+
+bool RoomSocketTool::isValidBetAmount(double amount)
+{
+    return amount >= 1 && amount <= kMaxBetAmount && std::floor(amount) == amount;
 }
 
 void RoomSocketTool::clearAllBet()

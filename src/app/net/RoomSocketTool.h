@@ -39,6 +39,8 @@ public:
     // Sends nothing for a missing stake, an unknown area, or an amount that is not
     // a whole number in 1..2147483647.
     void bet(const Stake* stake, double amount);
+    // A whole number in 1..2147483647: what the bet's signed 32-bit field can carry.
+    static bool isValidBetAmount(double amount);
     void clearAllBet();
     void returnGameRoom();
 

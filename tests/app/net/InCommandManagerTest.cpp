@@ -1,14 +1,20 @@
 #include "NetTestSupport.h"
 #include "TestHandlers.h"
 
+#include "commandhandler/ClientLoginDeskHandler.h"
 #include "commandhandler/CommandManager.h"
+#include "commandhandler/GetHistoryHandler.h"
+#include "commandhandler/UpdateMessageHandler.h"
 #include "events/SocketEvent.h"
 #include "net/InCommandManager.h"
+#include "vos/ClientLoginDeskData.h"
 
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace nettest;
 
@@ -82,6 +88,49 @@ TEST_F(InCommandManagerTest, ResetDropsThePendingHandler)
     tool.socket()->readBytes(dropped, 0, 0);
     feed(u16(9999));
     EXPECT_EQ(events.types(), QStringList({"b"}));
+}
+
+TEST_F(InCommandManagerTest, ResetAlsoDropsWhatThePendingHandlerHadRead)
+{
+    // Handler objects that are not replaced serve the next connection too.
+    CommandManager::registerCommandHandler(24, QStringLiteral("GET_HISTORY_RETURN"),
+                                           std::make_shared<GetHistoryHandler>());
+    CommandManager::registerCommandHandler(1, QStringLiteral("UPDATE_MESSAGE"),
+                                           std::make_shared<UpdateMessageHandler>());
+    CommandManager::registerCommandHandler(5, QStringLiteral("client login desk!"),
+                                           std::make_shared<ClientLoginDeskHandler>());
+    struct Case
+    {
+        const char* name;
+        QByteArray abandoned;
+        QByteArray next;
+        QString type;
+        std::function<QString(const QVariant&)> first;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"history count", u16(24) + byte(3) + byte(11), u16(24) + byte(1) + byte(23) + byte(9),
+         SocketEvent::GET_HISTORY, [](const QVariant& d) { return QString::number(d.toList().size()); }, "1"},
+        {"notice count", u16(1) + u16(10) + "abc", u16(1) + str("A|||B|||C"), SocketEvent::UPDATE_MESSAGE,
+         [](const QVariant& d) { return d.toList().value(0).toString(); }, "A"},
+        {"table entry's second string", u16(5) + str("g") + u16(5) + "se",
+         u16(5) + str("x") + str("y") + str("z"), SocketEvent::CLIENT_LOGIN_DESK,
+         [](const QVariant& d) { return d.value<ClientLoginDeskData>().gameID; }, "x"},
+    };
+    for (const Case& c : cases) {
+        EventRecorder rec;
+        rec.listen(tool, {c.type});
+        feed(c.abandoned);
+        ASSERT_TRUE(pump.hasPending()) << c.name;
+        // The connection ends; the next one starts with a clean stream.
+        pump.reset();
+        rt::ByteArray dropped;
+        tool.socket()->readBytes(dropped, 0, 0);
+        feed(c.next);
+        EXPECT_FALSE(pump.hasPending()) << c.name;
+        ASSERT_EQ(rec.count(c.type), 1) << c.name;
+        EXPECT_EQ(c.first(rec.last(c.type)), c.expected) << c.name;
+    }
 }
 
 TEST_F(InCommandManagerTest, UnknownIdsEndTheConnectionThenReportIt)

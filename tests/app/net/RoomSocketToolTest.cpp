@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -253,6 +254,26 @@ TEST_F(RoomSocketToolTest, ALoginReplyOrConnectThatNeverCompletesIsAnIOFailure)
     clock.advance(BaseSocketTool::kLoginReplyTimeoutMs);
     EXPECT_EQ(events->types(), QStringList({SocketEvent::CONNECT_ERROR}));
     EXPECT_EQ(events->last(SocketEvent::CONNECT_ERROR).toString(), BaseSocketTool::TEXT_IO_FAILED);
+}
+
+TEST_F(RoomSocketToolTest, AConnectStillUnderWayIsAbandonedWhenTheConnectionEnds)
+{
+    // The connect is started but the event loop has not yet seen it complete.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"login timeout", [&] { clock.advance(BaseSocketTool::kLoginReplyTimeoutMs); }},
+        {"leaving the table", [&] { room->disconnectAndExit(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        start();
+        room->connect(QStringLiteral("127.0.0.1"), peer->port());
+        end();
+        const int reported = events->count(SocketEvent::CONNECT_ERROR);
+        QTest::qWait(200);
+        EXPECT_EQ(events->count(SocketEvent::CONNECTED), 0) << name;
+        EXPECT_EQ(events->count(SocketEvent::CONNECT_ERROR), reported) << name;
+        EXPECT_FALSE(room->socket()->connected()) << name;
+        EXPECT_TRUE(peer->expectNothing()) << name << ": no opening packet";
+    }
 }
 
 TEST_F(RoomSocketToolTest, AfterLeavingTheNextVisitStartsWithALoginReplyAgain)
