@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         sim.setProgram(TAVRINO_TABLESIM_BIN);
-        sim.setArguments({"--seed", "7", "--speed", "25", "--bet-seconds", "5", "--http-port", "0", "--hall-port",
-                          "0", "--room-port", "0", "--accounts", TAVRINO_TABLESIM_ACCOUNTS});
+        sim.setArguments({"--seed", "7", "--speed", "25", "--bet-seconds", "5", "--http-port", "0",
+                          "--hall-port", "0", "--room-port", "0", "--accounts", TAVRINO_TABLESIM_ACCOUNTS});
         sim.start();
         ASSERT_TRUE(sim.waitForStarted(10000));
         // The simulator prints its ports once it listens.
@@ -52,11 +52,11 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TAVRINO_PASSWORD", "demo01");
         probe.setProcessEnvironment(env);
-        probe.start(TAVRINO_PROBE_BIN, QStringList{"table", "--hall", "127.0.0.1:" + hall, "--room",
-                                                   "127.0.0.1:" + room, "--user", "demo001", "--game", "Vrell",
-                                                   "--server", "S1", "--desk", "D01", "--seconds",
-                                                   QString::number(seconds)}
-                                           + extra);
+        probe.start(TAVRINO_PROBE_BIN,
+                    QStringList{"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room,
+                                "--user", "demo001", "--game", "Vrell", "--server", "S1", "--desk", "D01",
+                                "--seconds", QString::number(seconds)} +
+                        extra);
         EXPECT_TRUE(probe.waitForFinished((seconds + 30) * 1000));
         *exitCode = probe.exitCode();
         QList<QJsonObject> lines;
@@ -251,8 +251,9 @@ TEST_F(ProbeTableSimTest, RefusedLoginEndsTheProbeWithFailure)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TAVRINO_PASSWORD", "wrong");
     probe.setProcessEnvironment(env);
-    probe.start(TAVRINO_PROBE_BIN, {"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room, "--user",
-                                    "demo001", "--game", "Vrell", "--server", "S1", "--desk", "D01", "--seconds", "20"});
+    probe.start(TAVRINO_PROBE_BIN,
+                {"table", "--hall", "127.0.0.1:" + hall, "--room", "127.0.0.1:" + room, "--user", "demo001",
+                 "--game", "Vrell", "--server", "S1", "--desk", "D01", "--seconds", "20"});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 1);
     EXPECT_TRUE(probe.readAllStandardOutput().contains("LOGIN_FAULT"));
