@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         sim.setProgram(TAVRINO_TABLESIM_BIN);
-        sim.setArguments({"--seed", "7", "--speed", "10", "--bet-seconds", "5", "--http-port", "0",
+        sim.setArguments({"--seed", "7", "--speed", "25", "--bet-seconds", "5", "--http-port", "0",
                           "--hall-port", "0", "--room-port", "0", "--accounts", TAVRINO_TABLESIM_ACCOUNTS});
         sim.start();
         ASSERT_TRUE(sim.waitForStarted(10000));
@@ -83,6 +83,106 @@ QStringList roomTypes(const QList<QJsonObject>& lines)
     return out;
 }
 
+QList<QJsonObject> roomLines(const QList<QJsonObject>& lines)
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject& o : lines) {
+        if (o["source"].toString() == "room")
+            out << o;
+    }
+    return out;
+}
+
+// Baccarat value of a card id: rank = id mod 13, ace to nine count 1 to 9, ten to king 0.
+int cardValue(int id)
+{
+    const int rank = id % 13;
+    return rank < 9 ? rank + 1 : 0;
+}
+
+// Banker's draw on two-card points 0..7: column 0 when the player stood, else the
+// player's third card value 0..9 at column 2 + value ('D' draws).
+bool bankerDraws(int banker, int playerThird)
+{
+    static const char* const kTableau[8] = {
+        "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDDD", "D DDDDDDDDSD",
+        "D SSDDDDDDSS", "D SSSSDDDDSS", "S SSSSSSDDSS", "S SSSSSSSSSS",
+    };
+    return kTableau[banker][playerThird < 0 ? 0 : 2 + playerThird] == 'D';
+}
+
+// One hand as the client decoded it, from its new hand to its new history, checked
+// against the drawing rules: the countdown, the cards and their running points, the
+// number of cards, the settlement's winner and pairs, and the history's newest record.
+void checkHandByTheRules(const QList<QJsonObject>& hand)
+{
+    const QString where = hand.first()["data"].toObject()["noRound"].toVariant().toString();
+    QList<int> countdown;
+    QList<int> ids;
+    QList<int> positions;
+    QJsonObject winner;
+    QJsonArray history;
+    int playerSum = 0;
+    int bankerSum = 0;
+    for (const QJsonObject& line : hand) {
+        const QString type = line["type"].toString();
+        const QJsonValue data = line["data"];
+        if (type == "COUNT_DOWN") {
+            countdown << data.toInt();
+        } else if (type == "FAPAI") {
+            const QJsonObject pai = data.toObject()["pai"].toObject();
+            const int position = pai["position"].toInt();
+            positions << position;
+            ids << pai["id"].toInt();
+            EXPECT_EQ(pai["isBanker"].toBool(), position % 2 == 0) << "hand " << where.toStdString();
+            (position % 2 == 0 ? bankerSum : playerSum) += cardValue(ids.last());
+            EXPECT_EQ(data.toObject()["pp"].toInt(), playerSum % 10) << "hand " << where.toStdString();
+            EXPECT_EQ(data.toObject()["bp"].toInt(), bankerSum % 10) << "hand " << where.toStdString();
+        } else if (type == "TongJi") {
+            winner = data.toObject()["winner"].toObject();
+        } else if (type == "GET_HISTORY") {
+            history = data.toArray();
+        }
+    }
+    SCOPED_TRACE("hand " + where.toStdString());
+
+    // The betting countdown, one tick a second down to 0.
+    QList<int> expectedCountdown;
+    for (int s = hand.first()["data"].toObject()["betTime"].toInt(); s >= 0; --s)
+        expectedCountdown << s;
+    EXPECT_EQ(countdown, expectedCountdown);
+
+    ASSERT_GE(ids.size(), 4);
+    ASSERT_LE(ids.size(), 6);
+    EXPECT_EQ(positions.mid(0, 4), (QList<int>{1, 2, 3, 4}));
+    const int player2 = (cardValue(ids[0]) + cardValue(ids[2])) % 10;
+    const int banker2 = (cardValue(ids[1]) + cardValue(ids[3])) % 10;
+    QList<int> drawn;
+    if (player2 < 8 && banker2 < 8) {
+        const bool playerDraws = player2 < 6;
+        if (playerDraws)
+            drawn << 5;
+        if (bankerDraws(banker2, playerDraws ? cardValue(ids[4]) : -1))
+            drawn << 6;
+    }
+    EXPECT_EQ(positions.mid(4), drawn) << "third cards by the drawing rules";
+
+    const int player = playerSum % 10;
+    const int banker = bankerSum % 10;
+    const int expectedWinner = player > banker ? 1 : banker > player ? 2 : 3;
+    const bool playerPair = ids[0] % 13 == ids[2] % 13;
+    const bool bankerPair = ids[1] % 13 == ids[3] % 13;
+    EXPECT_EQ(winner["winner"].toInt(), expectedWinner);
+    EXPECT_EQ(winner["xdw"].toInt(), playerPair ? 1 : 0);
+    EXPECT_EQ(winner["zdw"].toInt(), bankerPair ? 1 : 0);
+
+    ASSERT_FALSE(history.isEmpty());
+    const QJsonObject newest = history.last().toObject();
+    EXPECT_EQ(newest["winner"].toInt(), expectedWinner);
+    EXPECT_EQ(newest["winIndex"].toInt(), expectedWinner == 2 ? banker : player);
+    EXPECT_EQ(newest["DDFlag"].toInt(), (bankerPair ? 1 : 0) + (playerPair ? 2 : 0));
+}
+
 TEST_F(ProbeTableSimTest, EntersATableBetsAndIsPaidByTheRules)
 {
     int exitCode = -1;
@@ -96,7 +196,9 @@ TEST_F(ProbeTableSimTest, EntersATableBetsAndIsPaidByTheRules)
     ASSERT_GE(types.size(), entry.size()) << types.join(",").toStdString();
     EXPECT_EQ(types.mid(0, entry.size()), entry);
 
-    // Every complete hand: countdown, reveal, four to six cards, settlement, new history.
+    // Every complete hand: countdown, reveal, four to six cards by the drawing rules,
+    // settlement, new history.
+    const QList<QJsonObject> room = roomLines(lines);
     int hands = 0;
     for (qsizetype i = entry.size(); i < types.size(); ++i) {
         if (types[i] != "newRound" && types[i] != "newRun")
@@ -105,14 +207,15 @@ TEST_F(ProbeTableSimTest, EntersATableBetsAndIsPaidByTheRules)
         if (history < 0)
             break;
         const QStringList hand = types.mid(i, history - i + 1);
-        EXPECT_GE(hand.count("COUNT_DOWN"), 1);
         EXPECT_EQ(hand.count("BeginOpenPai"), 1);
-        EXPECT_GE(hand.count("FAPAI"), 4);
-        EXPECT_LE(hand.count("FAPAI"), 6);
         EXPECT_EQ(hand.count("TongJi"), 1);
+        EXPECT_LT(hand.indexOf("COUNT_DOWN"), hand.indexOf("BeginOpenPai"));
+        EXPECT_LT(hand.indexOf("BeginOpenPai"), hand.indexOf("FAPAI"));
+        EXPECT_LT(hand.lastIndexOf("FAPAI"), hand.indexOf("TongJi"));
+        checkHandByTheRules(room.mid(i, history - i + 1));
         ++hands;
     }
-    EXPECT_GE(hands, 2);
+    EXPECT_GE(hands, 4);
 
     // The bet on the player is accepted, then settled: 1:1 on a player win,
     // returned on a tie, lost on a banker win.

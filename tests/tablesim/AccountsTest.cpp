@@ -1,15 +1,22 @@
 #include "Accounts.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 using tablesim::Accounts;
 
 namespace {
 
-TEST(Accounts, DigestIsUpperCaseMd5OfTheLatin1Password)
+TEST(Accounts, DigestIsUpperCaseMd5OfOneByteACharacter)
 {
     EXPECT_EQ(Accounts::digestOf(QString()), QByteArray("D41D8CD98F00B204E9800998ECF8427E"));
     EXPECT_EQ(Accounts::digestOf(QStringLiteral("abc")), QByteArray("900150983CD24FB0D6963F7D28E17F72"));
+    // One byte per character, its low 8 bits: U+4E2D hashes as the byte 2D ("-"), U+00E9 as E9.
+    EXPECT_EQ(Accounts::digestOf(QStringLiteral("中")), Accounts::digestOf(QStringLiteral("-")));
+    EXPECT_EQ(Accounts::digestOf(QStringLiteral("中")), QByteArray("336D5EBC5436534E61D16E63DDFCA327"));
+    EXPECT_EQ(Accounts::digestOf(QString(QChar(0xE9))),
+              QCryptographicHash::hash(QByteArray(1, char(0xE9)), QCryptographicHash::Md5).toHex().toUpper());
 }
 
 TEST(Accounts, LoadsClearAndDigestPasswordsAndRefusals)

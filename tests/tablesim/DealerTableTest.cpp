@@ -143,6 +143,30 @@ TEST_F(DealerTableTest, OneHandRunsCountdownStopCardsSettlementAndHistory)
     EXPECT_EQ(stepUntil(1, 7).values, (QList<double>{1, 2, kBetSeconds}));
 }
 
+TEST_F(DealerTableTest, EachStepAsksForTheDelayOfTheDealersPace)
+{
+    table->seat(1, QStringLiteral("alice"));
+    // The delay each step asks for, after the last command it sent, for the first hand.
+    QList<std::pair<int, int>> paces;
+    while (paces.isEmpty() || paces.last().first != 24) {
+        ASSERT_LT(paces.size(), 20);
+        const qsizetype before = received[1].size();
+        const int delay = table->step();
+        ASSERT_GT(received[1].size(), before) << "every step of a hand sends something";
+        paces.append({received[1].last().cmd, delay});
+    }
+    const qsizetype cards = paces.size() - (1 + kBetSeconds + 1);
+    QList<std::pair<int, int>> expected{{41, DealerTable::kCountdownTickMs}};
+    for (int i = 1; i < kBetSeconds; ++i)
+        expected.append({41, DealerTable::kCountdownTickMs});
+    expected.append({37, DealerTable::kCardIntervalMs});
+    for (qsizetype i = 1; i < cards; ++i)
+        expected.append({12, DealerTable::kCardIntervalMs});
+    expected.append({12, DealerTable::kSettleDelayMs});
+    expected.append({24, DealerTable::kResultPauseMs}); // settlement and history, then the result shows
+    EXPECT_EQ(paces, expected);
+}
+
 TEST_F(DealerTableTest, ClearAllRefundsOnlyWhileBetting)
 {
     table->seat(1, QStringLiteral("alice"));

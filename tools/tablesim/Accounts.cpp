@@ -31,8 +31,13 @@ bool parseRefusal(const QString& field, Account& account)
 
 QByteArray Accounts::digestOf(const QString& password)
 {
-    // The client hashes the password's characters one byte each (Latin-1).
-    return QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::Md5).toHex().toUpper();
+    // The client hashes one byte per UTF-16 unit, its low 8 bits (not Latin-1, which
+    // would turn every character above U+00FF into '?').
+    QByteArray bytes;
+    bytes.reserve(password.size());
+    for (QChar c : password)
+        bytes.append(char(c.unicode() & 0xFF));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper();
 }
 
 QString Accounts::loadFile(const QString& path)

@@ -55,10 +55,12 @@ int DealerTable::step()
         m_cardsShown = 0;
         return kCardIntervalMs;
     case Phase::Dealing:
+        if (m_cardsShown == int(m_hand.order.size())) {
+            settle();
+            return kResultPauseMs;
+        }
         dealNextCard();
-        if (m_cardsShown < int(m_hand.order.size()))
-            return kCardIntervalMs;
-        return kSettleDelayMs;
+        return m_cardsShown < int(m_hand.order.size()) ? kCardIntervalMs : kSettleDelayMs;
     case Phase::Result:
         if (m_shoe.pastCutCard()) {
             m_phase = Phase::Intermission;
@@ -94,10 +96,6 @@ void DealerTable::startHand(bool newShoe)
 
 void DealerTable::dealNextCard()
 {
-    if (m_cardsShown >= int(m_hand.order.size())) {
-        settle();
-        return;
-    }
     const int position = m_hand.order[size_t(m_cardsShown)];
     ++m_cardsShown;
     broadcast(ServerPackets::card(position, m_hand.cards[size_t(position - 1)],

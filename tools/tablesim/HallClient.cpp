@@ -10,8 +10,9 @@ namespace tablesim {
 
 Q_LOGGING_CATEGORY(lcHall, "tablesim.hall")
 
-HallClient::HallClient(QTcpSocket* socket, int id, const Accounts& accounts, QObject* parent)
-    : PeerConnection(socket, id, QStringLiteral("hall client"), parent), m_accounts(accounts)
+HallClient::HallClient(QTcpSocket* socket, int id, const Accounts& accounts, int loginTimeoutMs,
+                       QObject* parent)
+    : PeerConnection(socket, id, QStringLiteral("hall client"), loginTimeoutMs, parent), m_accounts(accounts)
 {}
 
 void HallClient::consume(QByteArray& buffer)
@@ -40,6 +41,7 @@ void HallClient::consume(QByteArray& buffer)
             if (code == Accounts::kLoginAccepted) {
                 qCInfo(lcHall).noquote() << "hall client" << id() << "logged in as" << name;
                 m_state = State::Ready;
+                loggedIn();
             } else {
                 m_state = State::Refused;
                 closeWithReason(QStringLiteral("hall login of %1 refused with %2").arg(name).arg(code), true);

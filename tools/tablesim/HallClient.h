@@ -16,7 +16,7 @@ public:
     static constexpr int kMaxFieldBytes = 64;
     static constexpr int kHeartbeat = 9999;
 
-    HallClient(QTcpSocket* socket, int id, const Accounts& accounts, QObject* parent);
+    HallClient(QTcpSocket* socket, int id, const Accounts& accounts, int loginTimeoutMs, QObject* parent);
 
 protected:
     void consume(QByteArray& buffer) override;

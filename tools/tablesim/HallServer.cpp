@@ -35,7 +35,7 @@ void HallServer::onNewConnection()
             continue;
         }
         const int id = m_nextId++;
-        auto* client = new HallClient(socket, id, m_accounts, this);
+        auto* client = new HallClient(socket, id, m_accounts, m_loginTimeoutMs, this);
         m_clients.insert(id, client);
         connect(client, &HallClient::finished, this, [this](int finishedId) {
             if (HallClient* c = m_clients.take(finishedId))

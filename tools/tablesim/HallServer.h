@@ -2,6 +2,8 @@
 
 // The hall: listens for hall clients on 127.0.0.1 and keeps at most kMaxClients of them.
 
+#include "PeerConnection.h"
+
 #include <QHash>
 #include <QObject>
 #include <QTcpServer>
@@ -22,6 +24,7 @@ public:
 
     bool listen(quint16 port, QString* error);
     quint16 port() const { return m_server.serverPort(); }
+    void setLoginTimeoutMs(int ms) { m_loginTimeoutMs = ms; }
     int clientCount() const { return int(m_clients.size()); }
 
 private:
@@ -31,6 +34,7 @@ private:
     QTcpServer m_server;
     QHash<int, HallClient*> m_clients;
     int m_nextId = 1;
+    int m_loginTimeoutMs = PeerConnection::kLoginTimeoutMs;
 };
 
 } // namespace tablesim

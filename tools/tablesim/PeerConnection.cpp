@@ -8,10 +8,15 @@ namespace tablesim {
 
 Q_LOGGING_CATEGORY(lcPeer, "tablesim.peer")
 
-PeerConnection::PeerConnection(QTcpSocket* socket, int id, QString kind, QObject* parent)
+PeerConnection::PeerConnection(QTcpSocket* socket, int id, QString kind, int loginTimeoutMs, QObject* parent)
     : QObject(parent), m_socket(socket), m_id(id), m_kind(std::move(kind))
 {
     m_socket->setParent(this);
+    m_loginTimer.setSingleShot(true);
+    connect(&m_loginTimer, &QTimer::timeout, this, [this, loginTimeoutMs] {
+        closeWithReason(QStringLiteral("no login within %1 ms").arg(loginTimeoutMs));
+    });
+    m_loginTimer.start(loginTimeoutMs);
     connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {

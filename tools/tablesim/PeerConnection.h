@@ -4,10 +4,12 @@
 // than kMaxPendingInputBytes of an unfinished message), hands it to the subclass's
 // decoder, and closes the connection, with a log line saying why, on bad input or when
 // the client stops reading. Closing always happens from the event loop, never inside a
-// send, so a table may deliver to many clients in one loop.
+// send, so a table may deliver to many clients in one loop. A client that has not
+// logged in within its login time is closed too: it would hold a place for good.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QTcpSocket;
 
@@ -21,8 +23,9 @@ public:
     static constexpr qsizetype kReadChunkBytes = 4096;
     static constexpr qint64 kMaxPendingOutputBytes = 1 << 20;
     static constexpr int kFlushTimeoutMs = 5000;
+    static constexpr int kLoginTimeoutMs = 30000;
 
-    PeerConnection(QTcpSocket* socket, int id, QString kind, QObject* parent);
+    PeerConnection(QTcpSocket* socket, int id, QString kind, int loginTimeoutMs, QObject* parent);
     ~PeerConnection() override;
 
     int id() const { return m_id; }
@@ -39,6 +42,8 @@ protected:
     // Takes complete messages off the front of the buffer. Calls closeWithReason on bad input.
     virtual void consume(QByteArray& buffer) = 0;
     QString peerName() const;
+    // The login has been accepted: the client may stay as long as it likes.
+    void loggedIn() { m_loginTimer.stop(); }
 
 private:
     void onReadyRead();
@@ -48,6 +53,7 @@ private:
     int m_id;
     QString m_kind;
     QByteArray m_buffer;
+    QTimer m_loginTimer;
     bool m_closing = false;
     bool m_finished = false;
 };

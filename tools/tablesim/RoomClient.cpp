@@ -9,8 +9,8 @@
 
 namespace tablesim {
 
-RoomClient::RoomClient(QTcpSocket* socket, int id, RoomServer& room, QObject* parent)
-    : PeerConnection(socket, id, QStringLiteral("room client"), parent), m_room(room)
+RoomClient::RoomClient(QTcpSocket* socket, int id, RoomServer& room, int loginTimeoutMs, QObject* parent)
+    : PeerConnection(socket, id, QStringLiteral("room client"), loginTimeoutMs, parent), m_room(room)
 {}
 
 void RoomClient::consume(QByteArray& buffer)
@@ -64,6 +64,7 @@ bool RoomClient::consumeOne(QByteArray& buffer, qsizetype& pos)
         if (m_room.login(*this, name, digest.toLatin1())) {
             m_account = name;
             m_state = State::Ready;
+            loggedIn();
         } else {
             m_state = State::Refused;
         }

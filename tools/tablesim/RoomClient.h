@@ -20,7 +20,7 @@ public:
     // Client command ids.
     enum Command { Leave = 0, Opening = 1, EnterTable = 5, Bet = 6, ClearAll = 45, Heartbeat = 9999 };
 
-    RoomClient(QTcpSocket* socket, int id, RoomServer& room, QObject* parent);
+    RoomClient(QTcpSocket* socket, int id, RoomServer& room, int loginTimeoutMs, QObject* parent);
 
     QString account() const { return m_account; }
     QString tableLabel() const { return m_table; }

@@ -44,7 +44,7 @@ void RoomServer::onNewConnection()
             continue;
         }
         const int id = m_nextId++;
-        auto* client = new RoomClient(socket, id, *this, this);
+        auto* client = new RoomClient(socket, id, *this, m_loginTimeoutMs, this);
         m_clients.insert(id, client);
         connect(client, &PeerConnection::finished, this, &RoomServer::onFinished);
         qCInfo(lcRoom) << "room client" << id << "connected";

@@ -4,6 +4,7 @@
 // seats them at the tables they enter and passes their bets on. Tables deliver their
 // packets to seats through deliver(); a seat id is the client's connection id.
 
+#include "PeerConnection.h"
 #include "ServerPackets.h"
 
 #include <QHash>
@@ -28,6 +29,7 @@ public:
     void addTable(TableRunner* runner);
     bool listen(quint16 port, QString* error);
     quint16 port() const { return m_server.serverPort(); }
+    void setLoginTimeoutMs(int ms) { m_loginTimeoutMs = ms; }
     int clientCount() const { return int(m_clients.size()); }
 
     void deliver(int seatId, const QByteArray& packet);
@@ -52,6 +54,7 @@ private:
     QHash<int, RoomClient*> m_clients;
     QList<TableRunner*> m_tables;
     int m_nextId = 1;
+    int m_loginTimeoutMs = PeerConnection::kLoginTimeoutMs;
 };
 
 } // namespace tablesim

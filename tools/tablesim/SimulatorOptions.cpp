@@ -86,8 +86,11 @@ std::optional<SimulatorOptions> SimulatorOptions::parse(const QStringList& argum
 
     SimulatorOptions o;
     if (!parsePort(parser.value(http), o.httpPort) || !parsePort(parser.value(hall), o.hallPort) ||
-        !parsePort(parser.value(room), o.roomPort) || !parsePort(parser.value(rtmp), o.rtmpPort))
+        !parsePort(parser.value(room), o.roomPort))
         return fail(QStringLiteral("a port must be a number from 0 to 65535"));
+    // The video server runs apart: the table configuration must name its real port.
+    if (!parsePort(parser.value(rtmp), o.rtmpPort) || o.rtmpPort == 0)
+        return fail(QStringLiteral("--rtmp-port must be a number from 1 to 65535"));
     o.accountsFile = parser.value(accounts);
     bool ok = false;
     o.betSeconds = parser.value(bet).toInt(&ok);
