@@ -7,7 +7,8 @@
 // pop-up gets the device keys first (a "keyDown" KeyboardEvent dispatched on
 // it); while a modal pop-up is open no key reaches the layers below.
 // The pop-up layer owns its pop-ups: removePopUp takes one off and destroys it
-// (later, so a pop-up may close itself from its own handler). Owned by the Stage.
+// (later, so a pop-up may close itself from its own handler). A pop-up destroyed
+// without removePopUp takes its overlay along. Owned by the Stage.
 
 #include <QList>
 #include <QObject>
@@ -48,7 +49,8 @@ private:
     };
     void restack();
     bool handleKey(quint32 keyCode);
-    void prune();
+    // Drops entries whose pop-up is gone (or is gone, being destroyed) with their overlays.
+    void prune(const QObject* gone = nullptr);
 
     Stage& m_stage;
     QList<Entry> m_entries;

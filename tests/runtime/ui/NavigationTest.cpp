@@ -238,6 +238,26 @@ TEST_F(PopUpTest, APopUpMayCloseItselfFromItsOwnClick)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(PopUpTest, APopUpDestroyedWithoutRemoveTakesItsOverlayAlong)
+{
+    auto* view = new TestView("screen", 0x1f6b47);
+    nav->replaceView(view, rt::ViewNavigator::Transition::None);
+    nav->validateNow();
+    int screenClicks = 0;
+    view->button->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) { ++screenClicks; });
+    auto* dialog = new TestDialog;
+    stage.popUps().addPopUp(dialog, true);
+    clock.advance(200);
+    delete dialog; // its owner dropped it without asking the manager
+    EXPECT_EQ(stage.popUps().count(), 0);
+    EXPECT_FALSE(stage.popUps().hasModal());
+    clock.advance(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SceneHelpers::findItem(stage.scene(), "modalOverlay"), nullptr);
+    SceneHelpers::tapItem(*view->button);
+    EXPECT_EQ(screenClicks, 1) << "no overlay left over the screen";
+}
+
 class ViewMenuTest : public NavigationTest
 {
 protected:
