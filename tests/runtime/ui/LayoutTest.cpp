@@ -199,6 +199,26 @@ TEST_F(LayoutTest, ALabelWrapsAtTheWidthItIsGiven)
     EXPECT_GE(g->height(), label->height());
 }
 
+TEST_F(LayoutTest, AnElementDestroyedOrTakenElsewhereLeavesTheGroup)
+{
+    auto* onStage = group<rt::VGroup>();
+    rt::VGroup offStage; // never on a stage
+    auto* other = group<rt::Group>();
+    for (rt::VGroup* g : {onStage, &offStage}) {
+        g->setGap(0);
+        rt::UIComponent* a = box(g, 10, 20);
+        rt::UIComponent* b = box(g, 10, 30);
+        rt::UIComponent* c = box(g, 10, 40);
+        delete a; // its owner dropped it
+        c->setParentItem(other);
+        ASSERT_EQ(g->numElements(), 1);
+        EXPECT_EQ(g->getElementAt(0), b);
+        g->validateNow();
+        EXPECT_EQ(g->height(), 30);
+        EXPECT_EQ(b->y(), 0);
+    }
+}
+
 TEST(ThemeTest, MostSpecificRuleWins)
 {
     rt::Theme theme;
