@@ -341,4 +341,21 @@ TEST_F(ViewMenuTest, ItemsLayOutInUpToThreeColumns)
     EXPECT_NEAR(items[0]->width(), items[1]->width(), 0.5);
 }
 
+TEST_F(ViewMenuTest, ReplacingTheScreenDropsItsItemsFromTheMenu)
+{
+    menu->setItems(view->viewMenuItems());
+    menu->setViewMenuOpen(true);
+    clock.advance(300);
+    menu->setViewMenuOpen(false);
+    clock.advance(300);
+    nav->replaceView(new TestView("lobby", 0x24324f), rt::ViewNavigator::Transition::None);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old screen and its items go
+    EXPECT_TRUE(menu->items().isEmpty());
+    auto* panel = dynamic_cast<rt::Group*>(menu->panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->numElements(), 0);
+    menu->setViewMenuOpen(true); // lays the panel out again
+    clock.advance(300);
+}
+
 } // namespace
