@@ -62,6 +62,10 @@ void PopUpManager::addPopUp(QGraphicsObject* popUp, bool modal)
     entry.popUp = popUp;
     m_entries.append(entry);
     restack();
+    // The keyboard goes with the touches: a text field under the overlay must not type or submit.
+    if (modal)
+        if (QGraphicsItem* focus = m_stage.scene().focusItem(); focus && !popUp->isAncestorOf(focus))
+            m_stage.scene().setFocusItem(nullptr);
 }
 
 void PopUpManager::restack()

@@ -3,7 +3,7 @@
 // A modal pop-up gets its own overlay right beneath it: black at the theme's
 // "modalTransparency" (default 0.5), faded in and out over
 // "modalTransparencyDuration" ms (default 100), covering the whole stage and
-// taking every touch, so only the pop-ups above it can be used. The topmost
+// taking every touch and the keyboard focus, so only the pop-ups above it can be used. The topmost
 // pop-up gets the device keys first (a "keyDown" KeyboardEvent dispatched on
 // it); while a modal pop-up is open no key reaches the layers below.
 // The pop-up layer owns its pop-ups: removePopUp takes one off and destroys it

@@ -5,6 +5,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/TextInput.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/VGroup.h"
 #include "runtime/ui/View.h"
@@ -17,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,30 @@ TEST_F(PopUpTest, APopUpDestroyedWithoutRemoveTakesItsOverlayAlong)
     EXPECT_EQ(SceneHelpers::findItem(stage.scene(), "modalOverlay"), nullptr);
     SceneHelpers::tapItem(*view->button);
     EXPECT_EQ(screenClicks, 1) << "no overlay left over the screen";
+}
+
+TEST_F(PopUpTest, AModalPopUpTakesTheKeyboardFromTheScreenUnderIt)
+{
+    stage.show();
+    stage.view().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.view()));
+    auto* view = new TestView("login", 0x1f6b47);
+    auto* input = new rt::TextInput;
+    view->addElement(input);
+    nav->replaceView(view, rt::ViewNavigator::Transition::None);
+    nav->validateNow();
+    EventRecorder rec;
+    rec.listen(*input, {rt::TextInput::ENTER});
+    input->setFocus();
+    ASSERT_TRUE(input->hasInputFocus());
+    QTest::keyClick(stage.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(rec.count("enter"), 1);
+    stage.popUps().addPopUp(new TestDialog, true); // a busy dialog while the login is checked
+    EXPECT_FALSE(input->hasInputFocus());
+    QTest::keyClicks(stage.view().viewport(), "x");
+    QTest::keyClick(stage.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(rec.count("enter"), 1) << "Enter under the dialog must not log in again";
+    EXPECT_EQ(input->text(), "");
 }
 
 class ViewMenuTest : public NavigationTest
