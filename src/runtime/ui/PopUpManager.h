@@ -3,9 +3,10 @@
 // A modal pop-up gets its own overlay right beneath it: black at the theme's
 // "modalTransparency" (default 0.5), faded in and out over
 // "modalTransparencyDuration" ms (default 100), covering the whole stage and
-// taking every touch and the keyboard focus, so only the pop-ups above it can be used. The topmost
-// pop-up gets the device keys first (a "keyDown" KeyboardEvent dispatched on
-// it); while a modal pop-up is open no key reaches the layers below.
+// taking every touch and the keyboard focus, so only the pop-ups above it can
+// be used. The topmost pop-up gets the device keys first (a "keyDown"
+// KeyboardEvent dispatched on it); while a modal pop-up is open no key reaches
+// the layers below.
 // The pop-up layer owns its pop-ups: removePopUp takes one off and destroys it
 // (later, so a pop-up may close itself from its own handler). A pop-up destroyed
 // without removePopUp takes its overlay along. Owned by the Stage.
