@@ -106,8 +106,9 @@ void MovieClip::gotoAndStop(const QString& label)
 
 void MovieClip::gotoAndPlay(int frame)
 {
-    setFrame(frame);
+    // Playing before the move: a script on that frame may stop the clip, or delete it.
     play();
+    setFrame(frame);
 }
 
 void MovieClip::gotoAndPlay(const QString& label)

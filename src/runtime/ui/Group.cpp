@@ -34,6 +34,9 @@ void Group::addElementAt(QGraphicsItem* item, int index)
     index = std::clamp(index, 0, int(m_elements.size()));
     m_elements.insert(index, item);
     item->setParentItem(this);
+    // Deleted off stage, a child leaves its parent without telling it; its QObject still does.
+    if (QGraphicsObject* obj = item->toGraphicsObject())
+        connect(obj, &QObject::destroyed, m_elementWatch.get(), [this, item] { forgetElement(item); });
     for (int i = 0; i < m_elements.size(); ++i)
         m_elements[i]->setZValue(i);
     invalidateSize();
@@ -44,6 +47,8 @@ void Group::removeElement(QGraphicsItem* item)
 {
     if (!m_elements.removeOne(item))
         return;
+    if (QGraphicsObject* obj = item->toGraphicsObject())
+        disconnect(obj, &QObject::destroyed, m_elementWatch.get(), nullptr);
     if (item->scene())
         item->scene()->removeItem(item);
     item->setParentItem(nullptr);
@@ -69,6 +74,22 @@ void Group::removeAllElements()
     }
     invalidateSize();
     invalidateDisplayList();
+}
+
+void Group::forgetElement(const QGraphicsItem* item)
+{
+    // Compared by address only: the item may be half destroyed.
+    if (!m_elements.removeOne(item))
+        return;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+QVariant Group::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemChildRemovedChange)
+        forgetElement(value.value<QGraphicsItem*>());
+    return UIComponent::itemChange(change, value);
 }
 
 QGraphicsItem* Group::getElementAt(int index) const

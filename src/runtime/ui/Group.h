@@ -8,8 +8,11 @@
 // Styles drawn as the background when set: "backgroundColor", "backgroundAlpha"
 // (default 1), "borderColor", "borderWeight" (default 0: none), "cornerRadius".
 // With clipAndEnableScrolling the elements are clipped to the group's box.
+// An element that is destroyed or given another parent leaves the group.
 
 #include "UIComponent.h"
+
+#include <memory>
 
 namespace rt {
 
@@ -59,9 +62,15 @@ protected:
     void updateDisplayList(qreal w, qreal h) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QList<QGraphicsItem*> layoutElements() const;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // Drops item from the elements when it was one (destroyed, or given another parent).
+    void forgetElement(const QGraphicsItem* item);
+
     QList<QGraphicsItem*> m_elements;
+    // Context of the elements' destroyed connections; goes before m_elements does.
+    std::unique_ptr<QObject> m_elementWatch = std::make_unique<QObject>();
     qreal m_gap = 6;
     qreal m_padL = 0;
     qreal m_padT = 0;

@@ -20,11 +20,17 @@ PopUpManager::PopUpManager(Stage& stage) : m_stage(stage)
 
 PopUpManager::~PopUpManager() = default;
 
-void PopUpManager::prune()
+void PopUpManager::prune(const QObject* gone)
 {
-    m_entries.erase(
-        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.popUp; }),
-        m_entries.end());
+    for (int i = m_entries.size() - 1; i >= 0; --i) {
+        const Entry& e = m_entries[i];
+        if (e.popUp && e.popUp.data() != gone)
+            continue;
+        // A pop-up destroyed by its owner must not leave its overlay blocking the stage.
+        if (auto* overlay = qobject_cast<ModalOverlay*>(e.overlay.data()))
+            overlay->fadeOutAndDelete();
+        m_entries.removeAt(i);
+    }
 }
 
 void PopUpManager::addPopUp(QGraphicsObject* popUp, bool modal)
@@ -52,9 +58,14 @@ void PopUpManager::addPopUp(QGraphicsObject* popUp, bool modal)
         entry.overlay = overlay;
     }
     popUp->setParentItem(&layer);
+    connect(popUp, &QObject::destroyed, this, [this](QObject* gone) { prune(gone); });
     entry.popUp = popUp;
     m_entries.append(entry);
     restack();
+    // The keyboard goes with the touches: a text field under the overlay must not type or submit.
+    if (modal)
+        if (QGraphicsItem* focus = m_stage.scene().focusItem(); focus && !popUp->isAncestorOf(focus))
+            m_stage.scene().setFocusItem(nullptr);
 }
 
 void PopUpManager::restack()
@@ -87,6 +98,7 @@ void PopUpManager::removePopUp(QGraphicsObject* popUp)
         if (m_entries[i].popUp != popUp)
             continue;
         Entry e = m_entries.takeAt(i);
+        disconnect(popUp, &QObject::destroyed, this, nullptr);
         if (auto* overlay = qobject_cast<ModalOverlay*>(e.overlay.data()))
             overlay->fadeOutAndDelete();
         popUp->setParentItem(nullptr);

@@ -3,11 +3,13 @@
 // A modal pop-up gets its own overlay right beneath it: black at the theme's
 // "modalTransparency" (default 0.5), faded in and out over
 // "modalTransparencyDuration" ms (default 100), covering the whole stage and
-// taking every touch, so only the pop-ups above it can be used. The topmost
-// pop-up gets the device keys first (a "keyDown" KeyboardEvent dispatched on
-// it); while a modal pop-up is open no key reaches the layers below.
+// taking every touch and the keyboard focus, so only the pop-ups above it can
+// be used. The topmost pop-up gets the device keys first (a "keyDown"
+// KeyboardEvent dispatched on it); while a modal pop-up is open no key reaches
+// the layers below.
 // The pop-up layer owns its pop-ups: removePopUp takes one off and destroys it
-// (later, so a pop-up may close itself from its own handler). Owned by the Stage.
+// (later, so a pop-up may close itself from its own handler). A pop-up destroyed
+// without removePopUp takes its overlay along. Owned by the Stage.
 
 #include <QList>
 #include <QObject>
@@ -48,7 +50,8 @@ private:
     };
     void restack();
     bool handleKey(quint32 keyCode);
-    void prune();
+    // Drops entries whose pop-up is gone (or is gone, being destroyed) with their overlays.
+    void prune(const QObject* gone = nullptr);
 
     Stage& m_stage;
     QList<Entry> m_entries;

@@ -20,6 +20,8 @@ QStringList Scroller::typeChain() const
 
 void Scroller::setViewport(UIComponent* viewport)
 {
+    if (viewport == m_viewport)
+        return;
     if (m_viewport) {
         m_viewport->setParentItem(nullptr);
         m_viewport->deleteLater();

@@ -6,6 +6,8 @@
 
 #include "UIComponent.h"
 
+#include <QPointer>
+
 namespace rt {
 
 class Scroller : public UIComponent
@@ -41,7 +43,7 @@ private:
     void applyScroll();
     void dragTo(QPointF scenePos);
 
-    UIComponent* m_viewport = nullptr;
+    QPointer<UIComponent> m_viewport;
     QPointF m_scroll;
     QPointF m_pressScene;
     QPointF m_pressScroll;

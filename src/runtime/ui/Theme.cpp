@@ -36,10 +36,9 @@ QStringList Theme::selectorsFor(const QStringList& typeChain, const QString& sty
     return out;
 }
 
-QVariant Theme::style(const QStringList& typeChain, const QString& styleName, int dpiClass,
-                      const QString& name) const
+QVariant Theme::lookup(const QStringList& selectors, int dpiClass, const QString& name) const
 {
-    for (const QString& sel : selectorsFor(typeChain, styleName)) {
+    for (const QString& sel : selectors) {
         for (int dpi : {dpiClass, int(kAnyDpi)}) {
             auto it = m_rules.constFind(key(sel, dpi));
             if (it != m_rules.constEnd()) {
@@ -52,6 +51,25 @@ QVariant Theme::style(const QStringList& typeChain, const QString& styleName, in
         }
     }
     return {};
+}
+
+QVariant Theme::style(const QStringList& typeChain, const QString& styleName, int dpiClass,
+                      const QString& name) const
+{
+    return lookup(selectorsFor(typeChain, styleName), dpiClass, name);
+}
+
+QVariant Theme::ownStyle(const QStringList& typeChain, const QString& styleName, int dpiClass,
+                         const QString& name) const
+{
+    QStringList selectors = selectorsFor(typeChain, styleName);
+    selectors.removeLast(); // "global"
+    return lookup(selectors, dpiClass, name);
+}
+
+QVariant Theme::globalStyle(int dpiClass, const QString& name) const
+{
+    return lookup({QStringLiteral("global")}, dpiClass, name);
 }
 
 void Theme::setSkin(const QString& selector, SkinFactory factory, int dpiClass)

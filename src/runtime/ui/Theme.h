@@ -35,6 +35,10 @@ public:
     void setStyles(const QString& selector, const QVariantHash& values, int dpiClass = kAnyDpi);
     QVariant style(const QStringList& typeChain, const QString& styleName, int dpiClass,
                    const QString& name) const;
+    // The same without the "global" rule, which a component consults only after its parent.
+    QVariant ownStyle(const QStringList& typeChain, const QString& styleName, int dpiClass,
+                      const QString& name) const;
+    QVariant globalStyle(int dpiClass, const QString& name) const;
 
     void setSkin(const QString& selector, SkinFactory factory, int dpiClass = kAnyDpi);
     // The factory for the component, or null when no rule names one.
@@ -44,6 +48,7 @@ public:
 
 private:
     QStringList selectorsFor(const QStringList& typeChain, const QString& styleName) const;
+    QVariant lookup(const QStringList& selectors, int dpiClass, const QString& name) const;
     static QString key(const QString& selector, int dpiClass);
 
     QHash<QString, QVariantHash> m_rules;

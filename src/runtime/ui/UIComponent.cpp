@@ -171,19 +171,32 @@ void UIComponent::setStyle(const QString& name, const QVariant& value)
     notifyStyleChanged(name);
 }
 
+bool UIComponent::isInheritingStyle(const QString& name)
+{
+    // A container's frame belongs to that container alone: a group inside a dialog
+    // must not draw the dialog's border and background again.
+    static const QStringList kOwnOnly{QStringLiteral("backgroundColor"), QStringLiteral("backgroundAlpha"),
+                                      QStringLiteral("borderColor"), QStringLiteral("borderWeight"),
+                                      QStringLiteral("cornerRadius")};
+    return !kOwnOnly.contains(name);
+}
+
 QVariant UIComponent::getStyle(const QString& name) const
 {
     auto it = m_styles.constFind(name);
     if (it != m_styles.constEnd())
         return *it;
-    if (Stage* s = stage()) {
-        const QVariant v = s->theme().style(typeChain(), m_styleName, s->dpiClass(), name);
+    Stage* s = stage();
+    if (s) {
+        const QVariant v = s->theme().ownStyle(typeChain(), m_styleName, s->dpiClass(), name);
         if (v.isValid())
             return v;
     }
-    if (UIComponent* p = parentComponent())
-        return p->getStyle(name);
-    return {};
+    // Inherited values come before the global rule: a dialog's own font size reaches its texts.
+    if (isInheritingStyle(name))
+        if (UIComponent* p = parentComponent())
+            return p->getStyle(name);
+    return s ? s->theme().globalStyle(s->dpiClass(), name) : QVariant();
 }
 
 void UIComponent::notifyStyleChanged(const QString& name)

@@ -13,7 +13,8 @@
 // children. createChildren runs once, on the first pass;
 // "creationComplete" is dispatched once, after the first pass that laid it out.
 // Styles: own values, else the Theme rules for the type chain, style name and
-// DPI class, else the parent component's value.
+// DPI class, else the parent component's value (inheriting styles only), else
+// the Theme's "global" rule.
 // Events: "click" (press and release over it), "addedToStage", "removedFromStage",
 // "creationComplete", "resize". Main thread only.
 
@@ -98,6 +99,9 @@ public:
     void setStyleName(const QString& name);
     void setStyle(const QString& name, const QVariant& value);
     QVariant getStyle(const QString& name) const;
+    // Whether a component without its own value takes its parent's (text and colour
+    // styles do; a container's background and border styles do not).
+    static bool isInheritingStyle(const QString& name);
     // Class names for theme selectors, own class first; subclasses prepend theirs.
     virtual QStringList typeChain() const { return {QStringLiteral("UIComponent")}; }
 

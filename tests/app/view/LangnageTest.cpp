@@ -37,6 +37,12 @@ const ClipKind kClips[] = {
     {"HelpMC", [] { return new HelpMC; }},
 };
 
+// The frame the clip itself shows (Langnage::currentFrame is the language's, not the clip's).
+int shownFrame(const rt::MovieClip& clip)
+{
+    return clip.currentFrame();
+}
+
 class LangnageTest : public ::testing::Test
 {
 protected:
@@ -50,7 +56,7 @@ TEST_F(LangnageTest, EveryClipHasFourFramesAndStartsOnTheCurrentLanguage)
     for (const ClipKind& k : kClips) {
         std::unique_ptr<Langnage> clip(k.make());
         EXPECT_EQ(clip->totalFrames(), 4) << k.name;
-        EXPECT_EQ(clip->currentFrame(), 3) << k.name;
+        EXPECT_EQ(shownFrame(*clip), 3) << k.name;
         EXPECT_FALSE(clip->isPlaying()) << k.name;
     }
 }
@@ -66,10 +72,11 @@ TEST_F(LangnageTest, ALanguageChangeMovesEveryLiveClipAndSkipsDestroyedOnes)
     EXPECT_EQ(Langnage::liveCount(), liveBefore - 1);
     Langnage::setLangnage(4);
     for (auto& c : clips)
-        EXPECT_EQ(c->currentFrame(), 4);
-    Langnage::setLangnage(4);
+        EXPECT_EQ(shownFrame(*c), 4);
+    clips.front()->gotoAndStop(1);
+    Langnage::setLangnage(4); // the same language again still sets every clip
     for (auto& c : clips)
-        EXPECT_EQ(c->currentFrame(), 4);
+        EXPECT_EQ(shownFrame(*c), 4);
     EXPECT_EQ(Langnage::index(), madeBefore);
     EXPECT_EQ(Langnage::currentLangnage(), 4);
 }
@@ -79,7 +86,7 @@ TEST_F(LangnageTest, FramesOutsideTheFourLanguagesAreIgnored)
     txtbet clip;
     for (double bad : {0.0, 5.0, -1.0, std::nan("")}) {
         Langnage::setLangnage(bad);
-        EXPECT_EQ(clip.currentFrame(), 2);
+        EXPECT_EQ(shownFrame(clip), 2);
         EXPECT_EQ(Langnage::currentLangnage(), 2);
     }
 }
@@ -87,7 +94,7 @@ TEST_F(LangnageTest, FramesOutsideTheFourLanguagesAreIgnored)
 TEST_F(LangnageTest, HelpPageMadeInSimplifiedChineseShowsFrameTwo)
 {
     HelpMC help;
-    EXPECT_EQ(help.currentFrame(), 2);
+    EXPECT_EQ(shownFrame(help), 2);
     EXPECT_EQ(help.naturalSize().toSize(), QSize(320, 480));
 }
 

@@ -114,6 +114,26 @@ TEST_F(MovieClipTest, DeletingAClipFromItsOwnFrameScriptIsSafe)
     EXPECT_FALSE(second);
 }
 
+TEST_F(MovieClipTest, AStopScriptOnTheFrameAGotoAndPlayReachesStopsTheClip)
+{
+    auto* clip = onStage(new rt::MovieClip);
+    clip->setTotalFrames(10);
+    clip->addFrameScript(4, [&] { clip->stop(); });
+    clip->gotoAndPlay(4);
+    EXPECT_FALSE(clip->isPlaying());
+    clock.advance(500);
+    EXPECT_EQ(clip->currentFrame(), 4);
+}
+
+TEST_F(MovieClipTest, DeletingAClipFromTheScriptAGotoAndPlayRunsIsSafe)
+{
+    auto* clip = onStage(new rt::MovieClip);
+    clip->setTotalFrames(3);
+    clip->addFrameScript(2, [&] { delete clip; });
+    clip->gotoAndPlay(2); // under the sanitizers: no use of the deleted clip
+    clock.advance(200);
+}
+
 TEST_F(MovieClipTest, EnterFrameFollowsEachMoveWhilePlayingAndChildrenAreFoundByName)
 {
     auto* clip = onStage(new rt::MovieClip);

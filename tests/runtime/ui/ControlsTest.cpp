@@ -15,6 +15,7 @@
 #include "support/EventRecorder.h"
 #include "support/SceneHelpers.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPainter>
@@ -171,6 +172,27 @@ TEST_F(ControlsTest, ScrollerDragsWithoutClickingAndATapStillClicks)
     SceneHelpers::tapItem(*rows[1]);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(scroller->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+}
+
+TEST_F(ControlsTest, ScrollerSurvivesItsViewportBeingSetAgainOrDestroyed)
+{
+    auto* scroller = add(new rt::Scroller);
+    scroller->setWidth(200);
+    scroller->setHeight(100);
+    auto* content = new rt::VGroup;
+    content->setHeight(400);
+    scroller->setViewport(content);
+    scroller->setViewport(content); // the same one again keeps it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scroller->validateNow();
+    ASSERT_EQ(scroller->viewport(), content);
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 300);
+    delete content; // its screen dropped it
+    EXPECT_EQ(scroller->viewport(), nullptr);
+    scroller->invalidateSize();
+    scroller->invalidateDisplayList();
+    scroller->validateNow();
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 0);
 }
 
 // Buttons in each state at each DPI class, with the sizes a style sheet gives per class.

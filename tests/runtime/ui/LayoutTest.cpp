@@ -199,6 +199,48 @@ TEST_F(LayoutTest, ALabelWrapsAtTheWidthItIsGiven)
     EXPECT_GE(g->height(), label->height());
 }
 
+TEST_F(LayoutTest, AnElementDestroyedOrTakenElsewhereLeavesTheGroup)
+{
+    auto* onStage = group<rt::VGroup>();
+    rt::VGroup offStage; // never on a stage
+    auto* other = group<rt::Group>();
+    for (rt::VGroup* g : {onStage, &offStage}) {
+        g->setGap(0);
+        rt::UIComponent* a = box(g, 10, 20);
+        rt::UIComponent* b = box(g, 10, 30);
+        rt::UIComponent* c = box(g, 10, 40);
+        delete a; // its owner dropped it
+        c->setParentItem(other);
+        ASSERT_EQ(g->numElements(), 1);
+        EXPECT_EQ(g->getElementAt(0), b);
+        g->validateNow();
+        EXPECT_EQ(g->height(), 30);
+        EXPECT_EQ(b->y(), 0);
+    }
+}
+
+TEST_F(LayoutTest, TextStylesInheritBeforeGlobalAndFrameStylesDoNotInherit)
+{
+    stage.theme().setStyle("global", "fontSize", 24);
+    stage.theme().setStyle("global", "color", 0xFFFFFF);
+    auto* dialog = group<rt::VGroup>();
+    dialog->setStyle("fontSize", 18);
+    const char* frame[] = {"backgroundColor", "backgroundAlpha", "borderColor", "borderWeight",
+                           "cornerRadius"};
+    for (const char* name : frame)
+        dialog->setStyle(name, 3);
+    auto* row = new rt::HGroup;
+    dialog->addElement(row);
+    auto* label = new rt::Label("text");
+    row->addElement(label);
+    EXPECT_EQ(label->getStyle("fontSize").toInt(), 18) << "the dialog's own size, not the global one";
+    EXPECT_EQ(label->getStyle("color").toUInt(), 0xFFFFFFu) << "global still reaches it";
+    for (const char* name : frame)
+        EXPECT_FALSE(row->getStyle(name).isValid()) << name << ": an inner group draws no frame of its own";
+    stage.theme().setStyle("global", "cornerRadius", 4);
+    EXPECT_EQ(row->getStyle("cornerRadius").toInt(), 4);
+}
+
 TEST(ThemeTest, MostSpecificRuleWins)
 {
     rt::Theme theme;

@@ -5,6 +5,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/TextInput.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/VGroup.h"
 #include "runtime/ui/View.h"
@@ -17,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +241,50 @@ TEST_F(PopUpTest, APopUpMayCloseItselfFromItsOwnClick)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(PopUpTest, APopUpDestroyedWithoutRemoveTakesItsOverlayAlong)
+{
+    auto* view = new TestView("screen", 0x1f6b47);
+    nav->replaceView(view, rt::ViewNavigator::Transition::None);
+    nav->validateNow();
+    int screenClicks = 0;
+    view->button->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) { ++screenClicks; });
+    auto* dialog = new TestDialog;
+    stage.popUps().addPopUp(dialog, true);
+    clock.advance(200);
+    delete dialog; // its owner dropped it without asking the manager
+    EXPECT_EQ(stage.popUps().count(), 0);
+    EXPECT_FALSE(stage.popUps().hasModal());
+    clock.advance(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SceneHelpers::findItem(stage.scene(), "modalOverlay"), nullptr);
+    SceneHelpers::tapItem(*view->button);
+    EXPECT_EQ(screenClicks, 1) << "no overlay left over the screen";
+}
+
+TEST_F(PopUpTest, AModalPopUpTakesTheKeyboardFromTheScreenUnderIt)
+{
+    stage.show();
+    stage.view().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.view()));
+    auto* view = new TestView("login", 0x1f6b47);
+    auto* input = new rt::TextInput;
+    view->addElement(input);
+    nav->replaceView(view, rt::ViewNavigator::Transition::None);
+    nav->validateNow();
+    EventRecorder rec;
+    rec.listen(*input, {rt::TextInput::ENTER});
+    input->setFocus();
+    ASSERT_TRUE(input->hasInputFocus());
+    QTest::keyClick(stage.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(rec.count("enter"), 1);
+    stage.popUps().addPopUp(new TestDialog, true); // a busy dialog while the login is checked
+    EXPECT_FALSE(input->hasInputFocus());
+    QTest::keyClicks(stage.view().viewport(), "x");
+    QTest::keyClick(stage.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(rec.count("enter"), 1) << "Enter under the dialog must not log in again";
+    EXPECT_EQ(input->text(), "");
+}
+
 class ViewMenuTest : public NavigationTest
 {
 protected:
@@ -319,6 +366,23 @@ TEST_F(ViewMenuTest, ItemsLayOutInUpToThreeColumns)
     EXPECT_EQ(items[0]->y(), items[2]->y());
     EXPECT_GT(items[3]->y(), items[0]->y());
     EXPECT_NEAR(items[0]->width(), items[1]->width(), 0.5);
+}
+
+TEST_F(ViewMenuTest, ReplacingTheScreenDropsItsItemsFromTheMenu)
+{
+    menu->setItems(view->viewMenuItems());
+    menu->setViewMenuOpen(true);
+    clock.advance(300);
+    menu->setViewMenuOpen(false);
+    clock.advance(300);
+    nav->replaceView(new TestView("lobby", 0x24324f), rt::ViewNavigator::Transition::None);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old screen and its items go
+    EXPECT_TRUE(menu->items().isEmpty());
+    auto* panel = dynamic_cast<rt::Group*>(menu->panel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->numElements(), 0);
+    menu->setViewMenuOpen(true); // lays the panel out again
+    clock.advance(300);
 }
 
 } // namespace
