@@ -87,12 +87,13 @@ void URLLoader::onFinished(QNetworkReply* reply)
     m_reply = nullptr;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && !(status >= 200 && status < 300)) {
+    if (status < 200 || status >= 300) {
         fail(status ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString());
         return;
     }
-    if (status < 200 || status >= 300) {
-        fail(QStringLiteral("HTTP status %1").arg(status));
+    // A 2xx whose transfer broke off has an incomplete body.
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(reply->errorString());
         return;
     }
     const QByteArray body = reply->readAll();

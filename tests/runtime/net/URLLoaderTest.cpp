@@ -5,6 +5,8 @@
 #include "support/EventRecorder.h"
 #include "support/HttpStub.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -145,6 +147,33 @@ TEST_F(URLLoaderTest, NonHttpUrlFailsUnlessReplacedFirst)
     ASSERT_TRUE(waitForOutcome());
     QTest::qWait(20);
     EXPECT_EQ(rec.types(), QStringList{"complete"});
+}
+
+TEST_F(URLLoaderTest, AnAnswerCutShortAfterA200IsAnIoError)
+{
+    // A server that promises 100 bytes, sends 5 and hangs up.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort");
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+    });
+    QString text;
+    loader.addEventListener(rt::URLLoader::IO_ERROR, nullptr,
+                            [&](rt::Event& e) { text = e.as<rt::ErrorEvent>()->text; });
+    rt::URLRequest request(QStringLiteral("http://127.0.0.1:%1/cut").arg(server.serverPort()));
+    request.data.set("secret", "s3cr3t");
+    loader.load(request);
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(rec.types(), QStringList{"ioError"});
+    EXPECT_FALSE(text.contains("s3cr3t")) << text.toStdString();
+    EXPECT_FALSE(loader.data.isValid());
 }
 
 } // namespace
