@@ -114,9 +114,12 @@ NetConnection::~NetConnection()
 {
     if (m_attempt)
         m_attempt->drop();
+    // Its streams stop with it: nothing is left reading from the server.
     for (const auto& stream : m_streams) {
-        if (stream)
+        if (stream) {
+            stream->stopSession();
             stream->m_connection = nullptr;
+        }
     }
 }
 
