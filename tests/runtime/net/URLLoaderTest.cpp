@@ -176,4 +176,29 @@ TEST_F(URLLoaderTest, AnAnswerCutShortAfterA200IsAnIoError)
     EXPECT_FALSE(loader.data.isValid());
 }
 
+// What the callers do when they are done with a loader: delete it from its own listener.
+TEST(URLLoaderLifetime, AListenerMayDeleteTheLoader)
+{
+    HttpStub stub;
+    stub.setReply("/ok", HttpStub::ok("fine"));
+    stub.setReply("/missing", HttpStub::status(404));
+    stub.setReply("/big", HttpStub::ok(QByteArray(rt::URLLoader::kMaxBodyBytes + 1, 'x')));
+    for (const char* path : {"/ok", "/missing", "/big"}) {
+        SCOPED_TRACE(path);
+        auto* loader = new rt::URLLoader;
+        QObject context;
+        int outcomes = 0;
+        for (const QString& type : kEvents) {
+            loader->addEventListener(type, &context, [&](rt::Event&) {
+                ++outcomes;
+                delete loader;
+            });
+        }
+        loader->load(rt::URLRequest(stub.url(QString::fromLatin1(path))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes == 1; }, 5000));
+        QTest::qWait(20);
+        EXPECT_EQ(outcomes, 1);
+    }
+}
+
 } // namespace
