@@ -165,6 +165,16 @@ TEST_F(BlockedStreamTest, StreamCloseInterruptsTheBlockedRead)
     EXPECT_EQ(connectionCodes, QStringList{rt::NetConnection::CONNECT_SUCCESS});
 }
 
+TEST_F(BlockedStreamTest, PlayingAgainInterruptsTheEarlierPlay)
+{
+    stream->play(QStringLiteral("other"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.disconnects == 2; }, kPromptMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.handshakes == 3; }, kNetworkWaitMs));
+    QTest::qWait(50);
+    EXPECT_EQ(peer.disconnects, 2) << "the new play goes on";
+    EXPECT_TRUE(streamCodes.isEmpty()) << streamCodes.join(',').toStdString();
+}
+
 TEST_F(BlockedStreamTest, ConnectionCloseStopsItsStreams)
 {
     connection->close();
