@@ -48,6 +48,21 @@ TEST(URLVariablesTest, EncodesSoThatSpecialCharactersArriveIntact)
     EXPECT_EQ(back.value("a"), "1 2") << "a failed decode keeps the old content";
 }
 
+TEST(URLLoaderShownUrl, LeavesOutEveryPlaceThatMayHoldACredential)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/p?pwd=x#f", "http://h/p"},
+        {"http://h/p#f?x", "http://h/p"},
+        {"http://user:pw@h:80/p?x", "http://h:80/p"},
+        {"rtmp://a@b:pw@h/app/s", "rtmp://h/app/s"},
+        {"http://h/a@b", "http://h/a@b"},
+        {"http://user:pw@h", "http://h"},
+        {"no scheme@all", "no scheme@all"},
+    };
+    for (const auto& [url, shown] : cases)
+        EXPECT_EQ(rt::URLLoader::withoutQuery(QString::fromUtf8(url)), QString::fromUtf8(shown)) << url;
+}
+
 TEST_F(URLLoaderTest, GetSendsTheVariablesAndCompletesWithTheText)
 {
     stub.setReply("/svc", HttpStub::ok("hello 世界"));
