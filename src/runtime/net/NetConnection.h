@@ -4,7 +4,8 @@
 // What the system relies on:
 // - connect() reports, as a "netStatus" NetStatusEvent from the loop, either
 //   CONNECT_SUCCESS (an RTMP server answered the handshake) or CONNECT_FAILED
-//   (unreachable, not RTMP, or a scheme other than rtmp/rtmps). connect() on an
+//   (unreachable, not RTMP, an rtmps certificate the system does not trust for
+//   the host, or a scheme other than rtmp/rtmps). connect() on an
 //   active connection drops it without a report.
 // - close() on a connecting or open connection stops its streams and reports
 //   CONNECT_CLOSED from the loop; so does the loss of a playing stream's link.
