@@ -126,9 +126,12 @@ class TlsRtmpPeer : public QObject
 public:
     TlsRtmpPeer()
     {
+        const QSslCertificate certificate{QByteArray(kSelfSignedCert)};
+        const QSslKey key{QByteArray(kSelfSignedKey), QSsl::Rsa};
+        usable = !certificate.isNull() && !key.isNull();
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(QSslCertificate(QByteArray(kSelfSignedCert)));
-        config.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Rsa));
+        config.setLocalCertificate(certificate);
+        config.setPrivateKey(key);
         m_server.setSslConfiguration(config);
         m_server.listen(QHostAddress::LocalHost);
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
@@ -144,6 +147,7 @@ public:
         });
     }
     QString url() const { return QStringLiteral("rtmps://127.0.0.1:%1/live").arg(m_server.serverPort()); }
+    bool usable = false;
 
 private:
     QSslServer m_server;
@@ -202,6 +206,7 @@ TEST_F(NetConnectionTest, RtmpsRefusesACertificateItCannotVerify)
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS backend for the test peer";
     TlsRtmpPeer tlsPeer;
+    ASSERT_TRUE(tlsPeer.usable);
     rt::NetConnection connection;
     QStringList codes;
     listen(connection, codes);
