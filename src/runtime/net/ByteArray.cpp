@@ -172,7 +172,8 @@ void ByteArray::writeRaw(const QByteArray& bytes)
 void ByteArray::writeBytes(const ByteArray& source, qsizetype offset, qsizetype length)
 {
     offset = qBound<qsizetype>(0, offset, source.length());
-    if (length == 0 || offset + length > source.length())
+    // 0 means the rest; a length out of range (negative included) is cut to the rest.
+    if (length <= 0 || length > source.length() - offset)
         length = source.length() - offset;
     put(source.m_data.constData() + offset, length);
 }

@@ -68,6 +68,8 @@ QString handshake(const QByteArray& transportUrl, const AVIOInterruptCB& cb)
 {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", NetConnection::kProtocolWhitelist, 0);
+    // rtmps: the server's certificate must be one the system trusts, for its host name.
+    av_dict_set(&options, "tls_verify", "1", 0);
     const QByteArray timeout = QByteArray::number(NetConnection::kConnectTimeoutMs * kMicrosecondsPerMs);
     av_dict_set(&options, "rw_timeout", timeout.constData(), 0);
     av_dict_set(&options, "timeout", timeout.constData(), 0);
@@ -114,9 +116,12 @@ NetConnection::~NetConnection()
 {
     if (m_attempt)
         m_attempt->drop();
+    // Its streams stop with it: nothing is left reading from the server.
     for (const auto& stream : m_streams) {
-        if (stream)
+        if (stream) {
+            stream->stopSession();
             stream->m_connection = nullptr;
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 // What the system relies on:
 // - connect() reports, as a "netStatus" NetStatusEvent from the loop, either
 //   CONNECT_SUCCESS (an RTMP server answered the handshake) or CONNECT_FAILED
-//   (unreachable, not RTMP, or a scheme other than rtmp/rtmps). connect() on an
+//   (unreachable, not RTMP, an rtmps certificate the system does not trust for
+//   the host, or a scheme other than rtmp/rtmps). connect() on an
 //   active connection drops it without a report.
 // - close() on a connecting or open connection stops its streams and reports
 //   CONNECT_CLOSED from the loop; so does the loss of a playing stream's link.
+//   Destroying it stops its streams too, without a report.
 // - Results of a connection that was closed or replaced are dropped (generation).
 // - "ioError" exists for listeners; every failure here is reported as a status.
 // - client() is kept for the server's data messages; FFmpeg hands none over on

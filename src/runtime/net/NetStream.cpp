@@ -153,6 +153,8 @@ bool Player::open(QString& error)
     m_format->interrupt_callback = {&NetStream::Session::interrupt, &m_session};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", NetConnection::kProtocolWhitelist, 0);
+    // rtmps: the server's certificate must be one the system trusts, for its host name.
+    av_dict_set(&options, "tls_verify", "1", 0);
     av_dict_set(&options, "rtmp_app", m_target.app.constData(), 0);
     av_dict_set(&options, "rtmp_playpath", m_target.playPath.constData(), 0);
     av_dict_set(&options, "rtmp_live", "live", 0);

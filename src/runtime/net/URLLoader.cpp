@@ -24,7 +24,19 @@ QString URLLoader::withoutQuery(const QString& url)
     const qsizetype hash = url.indexOf(QLatin1Char('#'));
     if (end < 0 || (hash >= 0 && hash < end))
         end = hash;
-    return end < 0 ? url : url.left(end);
+    QString shown = end < 0 ? url : url.left(end);
+    // The user information ("user:password@") may hold a password too.
+    const qsizetype scheme = shown.indexOf(QLatin1String("://"));
+    if (scheme >= 0) {
+        const qsizetype authority = scheme + 3;
+        qsizetype authorityEnd = shown.indexOf(QLatin1Char('/'), authority);
+        if (authorityEnd < 0)
+            authorityEnd = shown.size();
+        const qsizetype at = shown.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+        if (at >= authority)
+            shown.remove(authority, at + 1 - authority);
+    }
+    return shown;
 }
 
 void URLLoader::close()
@@ -87,12 +99,13 @@ void URLLoader::onFinished(QNetworkReply* reply)
     m_reply = nullptr;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && !(status >= 200 && status < 300)) {
+    if (status < 200 || status >= 300) {
         fail(status ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString());
         return;
     }
-    if (status < 200 || status >= 300) {
-        fail(QStringLiteral("HTTP status %1").arg(status));
+    // A 2xx whose transfer broke off has an incomplete body.
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(reply->errorString());
         return;
     }
     const QByteArray body = reply->readAll();

@@ -9,7 +9,8 @@
 // - "ioError" (an ErrorEvent) when the request failed, the status was not 2xx,
 //   the body could not be read in dataFormat, it was larger than kMaxBodyBytes,
 //   or the transfer took longer than kTimeoutMs (on the installed Clock).
-//   Its text names the URL without the query, which may carry credentials.
+//   Its text names the URL without the query and the user information, which
+//   may carry credentials.
 // Main thread only.
 
 #include "runtime/core/Clock.h"
@@ -47,7 +48,7 @@ public:
     void close();
     bool loading() const { return !m_reply.isNull(); }
 
-    // The URL without its query and fragment, for texts and logs.
+    // The URL without its user information, query and fragment, for texts and logs.
     static QString withoutQuery(const QString& url);
 
 private:

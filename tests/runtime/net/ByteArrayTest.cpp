@@ -51,6 +51,27 @@ TEST(ByteArray, ReadBytesMovesIntoTargetAtOffset)
     EXPECT_EQ(src.bytesAvailable(), 0);
 }
 
+TEST(ByteArray, WriteBytesTakesTheRestForAnOutOfRangeLength)
+{
+    const rt::ByteArray src(QByteArray("abcdef"));
+    struct Case
+    {
+        qsizetype offset;
+        qsizetype length;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {1, 2, "bc"}, {2, 0, "cdef"}, {4, 9, "ef"}, {2, -1, "cdef"}, {9, 1, ""}, {-3, 2, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        rt::ByteArray dst;
+        dst.writeBytes(src, c.offset, c.length);
+        EXPECT_EQ(dst.data(), c.written);
+        EXPECT_EQ(dst.position(), c.written.size());
+    }
+}
+
 TEST(ByteArray, ReadsUtf8AndBig5)
 {
     rt::ByteArray b(QByteArray::fromHex("e4b8ada741"));

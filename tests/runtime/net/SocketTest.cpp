@@ -1,7 +1,7 @@
+#include "runtime/net/Socket.h"
 #include "runtime/core/Event.h"
 #include "runtime/net/EOFError.h"
 #include "runtime/net/IOError.h"
-#include "runtime/net/Socket.h"
 
 #include "support/EventRecorder.h"
 
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -77,6 +79,22 @@ TEST_F(SocketTest, CloseOnlyWhenThePeerCloses)
     ASSERT_TRUE(waitFor(rec, rt::Socket::CLOSE));
     // Data sent before the close arrives first.
     EXPECT_EQ(rec.types(), (QStringList{"connect", "socketData", "close"}));
+    EXPECT_FALSE(socket.connected());
+}
+
+TEST_F(SocketTest, APeerResetIsAClose)
+{
+    socket.connect("127.0.0.1", server.serverPort());
+    ASSERT_TRUE(waitFor(rec, rt::Socket::CONNECT));
+    QTcpSocket* peer = accept();
+    // Linger 0: closing sends a reset instead of an orderly end.
+    const linger abortive{1, 0};
+    ASSERT_EQ(setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive),
+              0);
+    peer->abort();
+    ASSERT_TRUE(waitFor(rec, rt::Socket::CLOSE));
+    QTest::qWait(20);
+    EXPECT_EQ(rec.types(), (QStringList{"connect", "close"}));
     EXPECT_FALSE(socket.connected());
 }
 

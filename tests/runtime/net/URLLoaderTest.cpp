@@ -5,6 +5,8 @@
 #include "support/EventRecorder.h"
 #include "support/HttpStub.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -44,6 +46,21 @@ TEST(URLVariablesTest, EncodesSoThatSpecialCharactersArriveIntact)
     EXPECT_EQ(back.value("b"), "A");
     EXPECT_FALSE(back.decode("a=1&broken"));
     EXPECT_EQ(back.value("a"), "1 2") << "a failed decode keeps the old content";
+}
+
+TEST(URLLoaderShownUrl, LeavesOutEveryPlaceThatMayHoldACredential)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/p?pwd=x#f", "http://h/p"},
+        {"http://h/p#f?x", "http://h/p"},
+        {"http://user:pw@h:80/p?x", "http://h:80/p"},
+        {"rtmp://a@b:pw@h/app/s", "rtmp://h/app/s"},
+        {"http://h/a@b", "http://h/a@b"},
+        {"http://user:pw@h", "http://h"},
+        {"no scheme@all", "no scheme@all"},
+    };
+    for (const auto& [url, shown] : cases)
+        EXPECT_EQ(rt::URLLoader::withoutQuery(QString::fromUtf8(url)), QString::fromUtf8(shown)) << url;
 }
 
 TEST_F(URLLoaderTest, GetSendsTheVariablesAndCompletesWithTheText)
@@ -145,6 +162,58 @@ TEST_F(URLLoaderTest, NonHttpUrlFailsUnlessReplacedFirst)
     ASSERT_TRUE(waitForOutcome());
     QTest::qWait(20);
     EXPECT_EQ(rec.types(), QStringList{"complete"});
+}
+
+TEST_F(URLLoaderTest, AnAnswerCutShortAfterA200IsAnIoError)
+{
+    // A server that promises 100 bytes, sends 5 and hangs up.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort");
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+    });
+    QString text;
+    loader.addEventListener(rt::URLLoader::IO_ERROR, nullptr,
+                            [&](rt::Event& e) { text = e.as<rt::ErrorEvent>()->text; });
+    rt::URLRequest request(QStringLiteral("http://127.0.0.1:%1/cut").arg(server.serverPort()));
+    request.data.set("secret", "s3cr3t");
+    loader.load(request);
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(rec.types(), QStringList{"ioError"});
+    EXPECT_FALSE(text.contains("s3cr3t")) << text.toStdString();
+    EXPECT_FALSE(loader.data.isValid());
+}
+
+// What the callers do when they are done with a loader: delete it from its own listener.
+TEST(URLLoaderLifetime, AListenerMayDeleteTheLoader)
+{
+    HttpStub stub;
+    stub.setReply("/ok", HttpStub::ok("fine"));
+    stub.setReply("/missing", HttpStub::status(404));
+    stub.setReply("/big", HttpStub::ok(QByteArray(rt::URLLoader::kMaxBodyBytes + 1, 'x')));
+    for (const char* path : {"/ok", "/missing", "/big"}) {
+        SCOPED_TRACE(path);
+        auto* loader = new rt::URLLoader;
+        QObject context;
+        int outcomes = 0;
+        for (const QString& type : kEvents) {
+            loader->addEventListener(type, &context, [&](rt::Event&) {
+                ++outcomes;
+                delete loader;
+            });
+        }
+        loader->load(rt::URLRequest(stub.url(QString::fromLatin1(path))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes == 1; }, 5000));
+        QTest::qWait(20);
+        EXPECT_EQ(outcomes, 1);
+    }
 }
 
 } // namespace
