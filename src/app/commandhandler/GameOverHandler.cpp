@@ -4,18 +4,10 @@
 #include "utils/Logger.h"
 #include "utils/ResourceUtil.h"
 
-namespace {
-QString text(const QString& key)
-{
-    const ResourceUtil* texts = ResourceUtil::getInstance();
-    return texts ? texts->getString(key) : QString();
-}
-} // namespace
-
 bool GameOverHandler::handleCommand(BaseSocketTool&)
 {
-    const QString title = text(QStringLiteral("msg0"));
-    const QString message = text(QStringLiteral("msg4"));
+    const QString title = ResourceUtil::text(QStringLiteral("msg0"));
+    const QString message = ResourceUtil::text(QStringLiteral("msg4"));
     if (ApplicationServices* app = ApplicationServices::instance())
         app->showExitMsg(title, message);
     else

@@ -19,12 +19,6 @@ BaseSocketTool::BaseSocketTool(QObject* parent) : QObject(parent) {}
 // Pending delays hold this object as their context, so they are dropped with it.
 BaseSocketTool::~BaseSocketTool() = default;
 
-QString BaseSocketTool::text(const QString& key)
-{
-    const ResourceUtil* service = ResourceUtil::getInstance();
-    return service ? service->getString(key) : QString();
-}
-
 void BaseSocketTool::connect(const QString& ip, double port)
 {
     this->ip = ip;

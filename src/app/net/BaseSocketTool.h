@@ -91,8 +91,6 @@ protected:
     virtual void onSilenceCut();
     virtual const char* className() const { return CLASS_NAME; }
 
-    // The text of a message key in the current language; empty without a service.
-    static QString text(const QString& key);
 
     bool logined = false;
     bool reconnecting = false;

@@ -2,6 +2,7 @@
 
 #include "GameSocket.h"
 #include "utils/Logger.h"
+#include "utils/ResourceUtil.h"
 
 #include "runtime/net/ByteArray.h"
 
@@ -47,10 +48,10 @@ void HallSocketTool::socketDataHandler(rt::Event& event)
     }
     QString fault;
     if (c >= -6 && c <= -1) {
-        fault = text(QStringLiteral("msg11")) + QLatin1Char(':') + text(LOGINRET_INFO[-1 - c]);
+        fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') + ResourceUtil::text(LOGINRET_INFO[-1 - c]);
     } else {
-        fault = text(QStringLiteral("msg11")) + QStringLiteral("：flag=") + QString::number(c) +
-                QLatin1Char(':') + text(QStringLiteral("msg12"));
+        fault = ResourceUtil::text(QStringLiteral("msg11")) + QStringLiteral("：flag=") + QString::number(c) +
+                QLatin1Char(':') + ResourceUtil::text(QStringLiteral("msg12"));
     }
     onLoginFault(fault);
     Logger::warn(fault, className());

@@ -9,14 +9,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-QString message(const QString& key)
-{
-    const ResourceUtil* texts = ResourceUtil::getInstance();
-    return texts ? texts->getString(key) : QString(QLatin1String(""));
-}
-} // namespace
-
 LoginLoader::LoginLoader(QObject* parent) : rt::URLLoader(parent), request(Param::LOGIN_URL)
 {
     addEventListener(COMPLETE, this, [this](rt::Event& e) { onComplete(e); });
@@ -40,12 +32,12 @@ void LoginLoader::onComplete(rt::Event&)
         dispatchEvent(ON_LOGIN_SUCCESS);
         return;
     }
-    dispathError(message(QStringLiteral("msg106")));
+    dispathError(ResourceUtil::text(QStringLiteral("msg106")));
 }
 
 void LoginLoader::onError(rt::Event& event)
 {
-    dispathError(message(QStringLiteral("msg107")));
+    dispathError(ResourceUtil::text(QStringLiteral("msg107")));
     const auto* error = event.as<rt::ErrorEvent>();
     Logger::error(withoutQueries(error ? error->text : event.data.toString()), CLASS_NAME);
 }

@@ -7,6 +7,7 @@
 #include "VrellCommandSet.h"
 #include "commandhandler/RegetGameRoomDataHandler.h"
 #include "utils/Logger.h"
+#include "utils/ResourceUtil.h"
 #include "utils/NumberText.h"
 #include "vos/Desk.h"
 #include "vos/Stake.h"
@@ -111,10 +112,10 @@ bool RoomSocketTool::readLoginReply()
             if (code == -3)
                 fault = TEXT_NOT_ENOUGH_POINTS;
             else if (code >= -6 && code <= -1)
-                fault = text(QStringLiteral("msg11")) + QLatin1Char(':') + text(LOGINRET_INFO[-1 - code]);
+                fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') + ResourceUtil::text(LOGINRET_INFO[-1 - code]);
             else
                 fault = QStringLiteral("flag=") + QString::number(code) + QLatin1Char(':') +
-                        text(QStringLiteral("msg12"));
+                        ResourceUtil::text(QStringLiteral("msg12"));
             onLoginFault(fault);
             return true;
         }

@@ -12,3 +12,8 @@ QString ResourceUtil::getString(const QString&) const
 {
     return QStringLiteral("");
 }
+
+QString ResourceUtil::text(const QString& key)
+{
+    return instance ? instance->getString(key) : QString();
+}

@@ -23,6 +23,8 @@ public:
 
     // The key's text; null when the current bundle lacks it. The base has no texts.
     virtual QString getString(const QString& key) const;
+    // The key's text from the installed service; null when none is installed.
+    static QString text(const QString& key);
 
 private:
     static inline ResourceUtil* instance = nullptr;

@@ -11,7 +11,7 @@
 void TextBinder::bind(QObject* owner, const QString& key, Setter setter)
 {
     bindComposed(
-        owner, [key] { return text(key); }, std::move(setter));
+        owner, [key] { return ResourceUtil::text(key); }, std::move(setter));
 }
 
 void TextBinder::bindComposed(QObject* owner, Compose compose, Setter setter)
@@ -42,10 +42,4 @@ void TextBinder::bindSlot(QObject* target, const char* slot, const QString& key,
     auto* owner = new QObject(target);
     owner->setObjectName(ownerName);
     bind(owner, key, std::move(setter));
-}
-
-QString TextBinder::text(const QString& key)
-{
-    const ResourceUtil* service = ResourceUtil::getInstance();
-    return service ? service->getString(key) : QString();
 }

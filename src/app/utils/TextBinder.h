@@ -7,7 +7,7 @@
 //   TextBinder::bindText(okButton, QStringLiteral("msg39"));
 //   TextBinder::bindProperty(dialog, "title", QStringLiteral("msg26"));
 //   TextBinder::bind(this, QStringLiteral("msg21"), [item](const QString& t) { item->setLabel(t); });
-//   TextBinder::bindComposed(this, [] { return TextBinder::text(QStringLiteral("msg41")) + version; },
+//   TextBinder::bindComposed(this, [] { return ResourceUtil::text(QStringLiteral("msg41")) + version; },
 //                            [label](const QString& t) { label->setText(t); });
 //
 // A key the bundle lacks gives a null text, which shows as no text. Without an
@@ -39,9 +39,6 @@ public:
     {
         bindSlot(target, "text", key, [target](const QString& text) { target->setText(text); });
     }
-
-    // The key's text in the current language; null without a service or for an unknown key.
-    static QString text(const QString& key);
 
     TextBinder() = delete;
 

@@ -59,7 +59,7 @@ TEST_F(TextBinderTest, ComposedTextIsRebuiltFromItsParts)
     QObject owner;
     QString text;
     TextBinder::bindComposed(
-        &owner, [] { return TextBinder::text(QStringLiteral("msg41")) + QStringLiteral(" 1.0.0"); },
+        &owner, [] { return ResourceUtil::text(QStringLiteral("msg41")) + QStringLiteral(" 1.0.0"); },
         [&text](const QString& t) { text = t; });
     EXPECT_EQ(text, QStringLiteral("版本 1.0.0"));
     service->setLanguage(QStringLiteral("en"));
@@ -155,7 +155,7 @@ TEST_F(TextBinderTest, WithoutAServiceTheTextIsSetOnceToNull)
     QObject owner;
     TextBinder::bind(&owner, QStringLiteral("msg0"), [&text](const QString& t) { text = t; });
     EXPECT_TRUE(text.isNull());
-    EXPECT_TRUE(TextBinder::text(QStringLiteral("msg0")).isNull());
+    EXPECT_TRUE(ResourceUtil::text(QStringLiteral("msg0")).isNull());
 }
 
 } // namespace
