@@ -3,12 +3,10 @@
 // ClearBetResultData. A successful clear (ret 1) clears Param::hasBet; a refused one
 // leaves it as it was.
 
-#include "BaseCommandHandler.h"
+#include "ClearBetResultHandler.h"
 
-class ClearAllBetResultHandler : public BaseCommandHandler
+class ClearAllBetResultHandler : public ClearBetResultHandler
 {
-public:
-    static constexpr qsizetype kPayloadBytes = 5; // ret, balance
-
-    bool handleCommand(BaseSocketTool& skt) override;
+protected:
+    void onResult(const ClearBetResultData& result) override;
 };

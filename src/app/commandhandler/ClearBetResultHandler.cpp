@@ -13,6 +13,7 @@ bool ClearBetResultHandler::handleCommand(BaseSocketTool& skt)
     ClearBetResultData result;
     result.ret = socket->readByte();
     result.balance = socket->readInt();
+    onResult(result);
     SocketEvent event(SocketEvent::CLEAR_ALL_BET_RESULT, QVariant::fromValue(result));
     skt.dispatchEvent(event);
     return true;

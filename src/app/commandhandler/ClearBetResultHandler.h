@@ -1,8 +1,11 @@
 #pragma once
 // Command 35: the answer to clearing one bet. Announces "ClearAllBetResult" with
-// ClearBetResultData; Param is left alone.
+// ClearBetResultData; Param is left alone. The clear-all answer (command 48) has the
+// same payload and adds its own rule in onResult.
 
 #include "BaseCommandHandler.h"
+
+struct ClearBetResultData;
 
 class ClearBetResultHandler : public BaseCommandHandler
 {
@@ -10,4 +13,8 @@ public:
     static constexpr qsizetype kPayloadBytes = 5; // ret, balance
 
     bool handleCommand(BaseSocketTool& skt) override;
+
+protected:
+    // Runs after decoding, before the event goes out.
+    virtual void onResult(const ClearBetResultData&) {}
 };
