@@ -17,12 +17,7 @@ public:
     static constexpr double LAYER_X = 1;
     static constexpr double LAYER_Y = 1;
 
-    struct Placement
-    {
-        RoadCell cell;
-        // The column dropped to make room, or -1.
-        int droppedColumn = -1;
-    };
+    using Placement = RoadPlacement;
 
     void init(const QList<Record>& records);
     void reset();

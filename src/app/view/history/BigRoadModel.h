@@ -27,12 +27,7 @@ public:
     static constexpr double LAYER_X = 2;
     static constexpr double LAYER_Y = 0;
 
-    struct Placement
-    {
-        RoadCell cell;
-        // The column dropped to make room, or -1.
-        int droppedColumn = -1;
-    };
+    using Placement = RoadPlacement;
 
     // Rebuilds from the records: reset, one empty first column, every record placed.
     void init(const QList<Record>& records);

@@ -11,3 +11,11 @@ struct RoadCell
 
     bool operator==(const RoadCell&) const = default;
 };
+
+// Where a new hand's cell went on a scrolling board.
+struct RoadPlacement
+{
+    RoadCell cell;
+    // The column dropped to make room, or -1.
+    int droppedColumn = -1;
+};
