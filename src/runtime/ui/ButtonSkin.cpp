@@ -131,35 +131,26 @@ void ButtonSkin::layoutContents(qreal w, qreal h)
     const qreal innerW = w - layoutPaddingLeft - layoutPaddingRight;
     const qreal innerH = h - layoutPaddingTop - layoutPaddingBottom;
     // The label gets what the icon leaves; its own clipping handles a text that does not fit.
-    if (horizontal) {
-        const qreal labelW = std::min(text.width(), std::max<qreal>(0, innerW - icon.width() - gap));
-        const qreal total = labelW + icon.width() + gap;
-        qreal x = layoutPaddingLeft + (innerW - total) / 2;
-        auto place = [&](QGraphicsItem* item, QSizeF s) {
-            item->setPos(std::round(x), std::round(layoutPaddingTop + (innerH - s.height()) / 2));
-            x += s.width() + gap;
-        };
-        m_label->setBox(QSizeF(labelW, text.height()));
-        if (m_icon && iconFirst)
-            place(m_icon, icon);
-        place(m_label, QSizeF(labelW, text.height()));
-        if (m_icon && !iconFirst)
-            place(m_icon, icon);
-    } else {
-        const qreal labelW = std::min(text.width(), std::max<qreal>(0, innerW));
-        const qreal total = text.height() + icon.height() + gap;
-        qreal y = layoutPaddingTop + (innerH - total) / 2;
-        auto place = [&](QGraphicsItem* item, QSizeF s) {
-            item->setPos(std::round(layoutPaddingLeft + (innerW - s.width()) / 2), std::round(y));
-            y += s.height() + gap;
-        };
-        m_label->setBox(QSizeF(labelW, text.height()));
-        if (m_icon && iconFirst)
-            place(m_icon, icon);
-        place(m_label, QSizeF(labelW, text.height()));
-        if (m_icon && !iconFirst)
-            place(m_icon, icon);
-    }
+    const qreal labelW = std::min(text.width(), std::max<qreal>(0, horizontal ? innerW - icon.width() - gap : innerW));
+    const QSizeF labelSize(labelW, text.height());
+    // Icon and label follow each other along the main axis, centred across it.
+    qreal cursor = horizontal ? layoutPaddingLeft + (innerW - (labelW + icon.width() + gap)) / 2
+                              : layoutPaddingTop + (innerH - (text.height() + icon.height() + gap)) / 2;
+    auto place = [&](QGraphicsItem* item, QSizeF s) {
+        if (horizontal) {
+            item->setPos(std::round(cursor), std::round(layoutPaddingTop + (innerH - s.height()) / 2));
+            cursor += s.width() + gap;
+        } else {
+            item->setPos(std::round(layoutPaddingLeft + (innerW - s.width()) / 2), std::round(cursor));
+            cursor += s.height() + gap;
+        }
+    };
+    m_label->setBox(labelSize);
+    if (m_icon && iconFirst)
+        place(m_icon, icon);
+    place(m_label, labelSize);
+    if (m_icon && !iconFirst)
+        place(m_icon, icon);
 }
 
 void ButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
