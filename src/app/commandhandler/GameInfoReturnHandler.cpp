@@ -3,11 +3,11 @@
 #include "events/SocketEvent.h"
 #include "net/BaseSocketTool.h"
 #include "net/GameSocket.h"
+#include "net/VrellCommandSet.h"
 #include "utils/Logger.h"
 #include "vos/GameInfoData.h"
 #include "vos/PaiValue.h"
 
-#include <cmath>
 
 bool GameInfoReturnHandler::handleCommand(BaseSocketTool& skt)
 {
@@ -46,10 +46,5 @@ QString GameInfoReturnHandler::getBytePaiToString(double n)
 {
     if (n == -1)
         return QStringLiteral("no");
-    const auto charAt = [](const QString& s, double index) {
-        if (!(index >= 0) || index >= s.size())
-            return QStringLiteral("");
-        return QString(s[qsizetype(index)]);
-    };
-    return charAt(PAI_HUA, std::floor(n / 13)) + charAt(PAI_MIAN, std::fmod(n, 13));
+    return VrellCommandSet::getPai(n);
 }

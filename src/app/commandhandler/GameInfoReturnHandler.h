@@ -11,8 +11,6 @@ class GameInfoReturnHandler : public BaseCommandHandler
 public:
     static constexpr qsizetype kPayloadBytes = 18;
     static constexpr int kCardSlots = 6;
-    static inline const QString PAI_MIAN = QStringLiteral("123456789AJQK");
-    static inline const QString PAI_HUA = QStringLiteral("1234");
 
     bool handleCommand(BaseSocketTool& skt) override;
 
