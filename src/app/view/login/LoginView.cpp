@@ -200,7 +200,8 @@ void LoginView::onKeyUp(int key)
 
 void LoginView::onLogin()
 {
-    if (m_phase != Phase::Idle)
+    // A tap that reaches the button under a dialog (its overlay still fading in) does nothing.
+    if (m_phase != Phase::Idle || covered())
         return;
     const QString name = name_txt->text();
     const QString password = pass_txt->text();
