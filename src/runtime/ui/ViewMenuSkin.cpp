@@ -5,6 +5,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/Tween.h"
 
+#include <QEasingCurve>
+
 namespace rt {
 
 namespace {
@@ -53,20 +55,28 @@ void ViewMenuSkin::setCurrentState(const QString& state)
 
 void ViewMenuSkin::animate(bool opening)
 {
-    m_tween.reset();
+    if (m_tween && m_tween->isPlaying()) {
+        m_tween->reverse(); // a change of mind plays the motion back from where it stands
+        return;
+    }
     const qreal from = y();
     QPointer<ViewMenuSkin> self = this;
-    auto setter = [self, from, opening](qreal t) {
+    // Opening: the move settles gently (1 - (1 - t)^5) while the fade eases in and out; closing
+    // eases both in and out.
+    const QEasingCurve move(opening ? QEasingCurve::OutQuint : QEasingCurve::InOutSine);
+    const QEasingCurve fade(opening ? QEasingCurve::InOutCubic : QEasingCurve::InOutSine);
+    auto setter = [self, from, opening, move, fade](qreal t) {
         if (!self || !self->m_host)
             return;
         // The end is worked out at each step: the panel may still grow while its items are made.
         const qreal to = self->restingY(self->m_host->height(), opening);
-        self->setY(std::round(from + (to - from) * t));
-        self->setOpacity(opening ? t : 1 - t);
+        self->setY(std::round(from + (to - from) * move.valueForProgress(t)));
+        self->setOpacity(opening ? fade.valueForProgress(t) : 1 - fade.valueForProgress(t));
     };
-    m_tween = std::make_unique<Tween>(setter, 0.0, 1.0, opening ? kOpenMs : kCloseMs, stage()->frameClock());
-    m_tween->addEventListener(Tween::MOTION_FINISH, this, [this, opening](Event&) {
-        if (!opening)
+    m_tween = std::make_unique<Tween>(setter, 0.0, 1.0, opening ? kOpenMs : kCloseMs);
+    m_tween->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) {
+        // Forward or played back: the state now current says where the panel ended.
+        if (!isOpenState(m_state))
             setVisible(false);
         stateReached();
     });

@@ -12,8 +12,10 @@
 // "ViewMenuSkin": background, border, corner radius, paddings and gaps per DPI
 // class), takes up to 3 items a row (6 in landscape), and opening slides it up
 // by half its height while it fades in over kOpenMs; closing runs back over
-// kCloseMs and then hides it. A subclass draws its own background (paint),
-// moves in its own way (animate) or takes other column counts (maxColumns).
+// kCloseMs and then hides it. A change of mind during a motion plays it back
+// from where the panel stands. A subclass draws its own background (paint),
+// moves in its own way (animate; call stateReached at the end) or takes other
+// column counts (maxColumns).
 
 #include "TileGroup.h"
 

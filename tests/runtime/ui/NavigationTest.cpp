@@ -424,6 +424,41 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
     EXPECT_EQ(viewKeys.count("backKeyPressed"), 0) << "the open menu took BACK";
 }
 
+TEST_F(ViewMenuTest, AChangeOfMindMidwayPlaysTheMotionBackFromWhereItStands)
+{
+    rt::UIComponent* panel = menu->skin();
+    menu->setItems(view->viewMenuItems()); // a panel of full height, so the motion shows
+    // A third of the way: the eased move is well on its way, the fade too, neither has arrived.
+    const qint64 midway = rt::ViewMenuSkin::kOpenMs / 3;
+    menu->setViewMenuOpen(true);
+    clock.advance(midway);
+    const QPointF halfOpen = panel->pos();
+    const qreal halfOpacity = panel->opacity();
+    EXPECT_GT(halfOpen.y() + panel->height(), 800);
+    EXPECT_GT(halfOpacity, 0.05);
+    EXPECT_LT(halfOpacity, 0.95);
+    menu->setViewMenuOpen(false);
+    EXPECT_EQ(panel->pos(), halfOpen) << "no jump to the open position";
+    EXPECT_EQ(panel->opacity(), halfOpacity);
+    clock.advance(midway / 2);
+    EXPECT_GT(panel->y(), halfOpen.y());
+    EXPECT_LT(panel->opacity(), halfOpacity);
+    EXPECT_TRUE(menu->isVisible());
+    clock.advance(midway - midway / 2);
+    EXPECT_EQ(panel->opacity(), 0);
+    EXPECT_FALSE(menu->isVisible()) << "back where it started, in the time it took to get there";
+
+    menu->setViewMenuOpen(true);
+    clock.advance(rt::ViewMenuSkin::kOpenMs);
+    menu->setViewMenuOpen(false);
+    clock.advance(rt::ViewMenuSkin::kCloseMs / 2);
+    menu->setViewMenuOpen(true);
+    clock.advance(rt::ViewMenuSkin::kCloseMs / 2);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(panel->opacity(), 1);
+    EXPECT_NEAR(panel->y() + panel->height(), 800, 1) << "rests on the bottom edge again";
+}
+
 TEST_F(ViewMenuTest, AScreenListeningToTheApplicationSeesTheMenuStillOpenOnBack)
 {
     rt::NativeApplication app;
