@@ -164,9 +164,11 @@ void ButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 void ButtonSkin::drawBackground(QPainter* painter, qreal w, qreal h)
 {
-    const QColor base = computedStyle().chromeColor;
+    const ComputedStyle& s = computedStyle();
+    const QColor base = s.chromeColor;
     const bool down = m_state.startsWith(QLatin1String("down"));
-    const qreal radius = std::max<qreal>(4, h / 8);
+    const qreal radius = std::max(s.cornerRadius, h / 8);
+    const qreal edge = std::max<qreal>(1, s.borderWeight);
     QLinearGradient g(0, 0, 0, h);
     if (down) {
         g.setColorAt(0, base.darker(150));
@@ -177,13 +179,17 @@ void ButtonSkin::drawBackground(QPainter* painter, qreal w, qreal h)
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(base.darker(170), 1));
+    painter->setPen(QPen(base.darker(170), edge));
     painter->setBrush(g);
-    painter->drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), radius, radius);
+    painter->drawRoundedRect(QRectF(edge / 2, edge / 2, w - edge, h - edge), radius, radius);
     if (m_state.endsWith(QLatin1String("Selected"))) {
-        painter->setPen(QPen(computedStyle().symbolColor, 3));
+        // A ring three edges wide, just inside the edge.
+        const qreal ring = 3 * edge;
+        painter->setPen(QPen(s.symbolColor, ring));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(2, 2, w - 4, h - 4), radius, radius);
+        painter->drawRoundedRect(
+            QRectF(edge + ring / 2, edge + ring / 2, w - 2 * edge - ring, h - 2 * edge - ring), radius,
+            radius);
     }
     painter->restore();
 }

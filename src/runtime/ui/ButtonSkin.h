@@ -10,8 +10,9 @@
 // it inherits them); "paddingLeft/Right/Top/Bottom", "gap",
 // "measuredDefaultWidth/Height" (the smallest measured size) are the skin's
 // own, given by theme rules for the skin's class per DPI class. The default
-// background is a rounded panel in "chromeColor"; a disabled skin is drawn at
-// half opacity.
+// background is a rounded panel in "chromeColor" ("cornerRadius", an edge of
+// "borderWeight"), with a ring in "symbolColor" when selected; a disabled
+// skin is drawn at half opacity.
 //
 // A subclass overrides drawBackground, adds children beneath the label
 // (before createChildren runs the base), overrides layoutContents, or reacts

@@ -47,7 +47,7 @@ void Theme::installBaseRules()
                           {style::modalTransparencyDuration, 100}});
     const Scaled fontSize{14, 21, 28}, gap{6, 9, 12}, drag{8, 12, 16};
     const Scaled buttonPadH{10, 15, 20}, buttonPadV{6, 9, 12}, inputFont{16, 24, 32}, inputPad{4, 6, 8};
-    const Scaled menuPad{4, 6, 8}, menuGap{2, 3, 4};
+    const Scaled menuPad{4, 6, 8}, menuGap{2, 3, 4}, buttonRadius{4, 6, 8};
     for (int dpi : kDpiClasses) {
         setDefaults(kGlobal,
                     {{style::fontSize, fontSize.at(dpi)},
@@ -60,7 +60,9 @@ void Theme::installBaseRules()
                     {{style::paddingLeft, buttonPadH.at(dpi)},
                      {style::paddingRight, buttonPadH.at(dpi)},
                      {style::paddingTop, buttonPadV.at(dpi)},
-                     {style::paddingBottom, buttonPadV.at(dpi)}},
+                     {style::paddingBottom, buttonPadV.at(dpi)},
+                     {style::cornerRadius, buttonRadius.at(dpi)},
+                     {style::borderWeight, dpi / 160.0}},
                     dpi);
         setDefaults(QStringLiteral("TextInput"),
                     {{style::fontSize, inputFont.at(dpi)},
