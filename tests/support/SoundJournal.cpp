@@ -36,9 +36,12 @@ SoundJournal::SoundJournal(rt::ManualClock& clock)
     SoundFactory::reset();
     SoundFactory::soundlang = QStringLiteral("zh");
     rt::SoundPlayer::setFactory([this] { return std::make_unique<JournalPlayer>(m_played); });
-    const QStringList files = QDir(QStringLiteral(":/sound/zh")).entryList({QStringLiteral("*.mp3")});
-    for (const QString& file : files)
-        SoundFactory::getSound(SoundFactory::soundlang, QFileInfo(file).baseName());
+    for (const QString& folder : {QStringLiteral("zh"), QStringLiteral("en")}) {
+        const QStringList files =
+            QDir(QStringLiteral(":/sound/") + folder).entryList({QStringLiteral("*.mp3")});
+        for (const QString& file : files)
+            SoundFactory::getSound(folder, QFileInfo(file).baseName());
+    }
     clock.runDue();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Installs a sound backend whose sounds are all loaded up front (the Chinese
-// folder, on the given manual clock) and records every sound started, by name
+// Installs a sound backend whose sounds are all loaded up front (both language
+// folders, on the given manual clock) and records every sound started, by name
 // ("p_8"), in order. Resets the sound service before and after.
 
 #include <QStringList>

@@ -55,11 +55,12 @@ void IconsMC::onChouMa(const QStringList& list)
         icon->setLabel(chipLabel(*value));
         icon->setIndex(double(i));
     }
-    if (_selectedIcon && _selectedIcon->isVisible())
+    // Visibility of the chip itself: the row may sit on a bar that is hidden now.
+    if (_selectedIcon && _selectedIcon->isVisibleTo(this))
         return;
     Icons* first = nullptr;
     for (Icons* icon : std::as_const(_icons_list)) {
-        if (icon->isVisible()) {
+        if (icon->isVisibleTo(this)) {
             first = icon;
             break;
         }

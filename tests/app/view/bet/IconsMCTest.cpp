@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -148,6 +150,17 @@ TEST(IconsMCTest, SelectionFollowsTheChip)
 
     row->onChouMa(QStringList{"5", "25"});
     EXPECT_EQ(row->selectedIcon(), row->icons_list()[0]);
+    EXPECT_EQ(row->betNum(), 5);
+}
+
+TEST(IconsMCTest, ListOnAHiddenRowKeepsTheSelection)
+{
+    auto hiddenBar = std::make_unique<QGraphicsRectItem>();
+    hiddenBar->setVisible(false);
+    auto* row = new IconsMC(hiddenBar.get());
+    row->setSelectedIcon(row->icons_list()[4]);
+    row->onChouMa(QStringList{"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(row->selectedIcon(), row->icons_list()[4]);
     EXPECT_EQ(row->betNum(), 5);
 }
 
