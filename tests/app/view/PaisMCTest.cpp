@@ -15,6 +15,7 @@
 #include "runtime/display/TextField.h"
 
 #include "support/LogCapture.h"
+#include "support/SceneHelpers.h"
 #include "support/SoundJournal.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,49 @@ TEST_F(PaisMCTest, PayloadsOfAnotherTypeDoNothing)
     panel.onTongJi(QVariant(3));
     EXPECT_TRUE(panel.p_pais()->cards().isEmpty());
     EXPECT_TRUE(sounds.played().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of finished hands for a person to check (build/artifacts/panel/cards_*.png).
+TEST_F(PaisMCTest, RendersHandsForAPerson)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<FaPaiData> cards;
+        double winFlag; // 0: not settled
+    } hands[] = {
+        {"player_win", {dealt(7, 1, 8, 0), dealt(22, 2, 8, 9), dealt(40, 3, 8, 9), dealt(12, 4, 8, 5)}, 10},
+        {"banker_win_pairs",
+         {dealt(4, 1, 5, 0), dealt(9, 2, 5, 0), dealt(17, 3, 0, 0), dealt(35, 4, 0, 0), dealt(30, 5, 3, 0),
+          dealt(48, 6, 3, 7)},
+         23},
+        {"tie", {dealt(6, 1, 7, 0), dealt(19, 2, 7, 3), dealt(33, 3, 6, 3), dealt(46, 4, 6, 6)}, 30},
+        {"redeal", {dealt(6, 1, 7, 0), dealt(19, 2, 7, 3)}, 0},
+    };
+    Param::DESK_NAME = QStringLiteral("C");
+    panel.onGameInfoReturn(GameInfoData{});
+    for (const auto& h : hands) {
+        panel.onNewRun();
+        for (const FaPaiData& c : h.cards)
+            panel.onFapai(c);
+        if (h.winFlag > 0) {
+            TongJiData r;
+            r.winner = Winner(h.winFlag);
+            panel.onTongJi(r);
+        } else {
+            panel.onReFapai();
+            panel.info_txt()->setText(QStringLiteral("Re-deal"));
+        }
+        for (int dpi : {160, 240, 320}) {
+            const QImage img = SceneHelpers::renderItem(panel, dpi / 160.0, QColor(0x0b, 0x3d, 0x24));
+            SceneHelpers::savePng(img,
+                                  QStringLiteral("panel/cards_%1_%2").arg(QLatin1String(h.name)).arg(dpi));
+        }
+    }
 }
 
 } // namespace
