@@ -15,6 +15,7 @@ constexpr double kGreySaturation = -255;
 // The row owns its cards: a card taken out of it is destroyed.
 void discard(PaiMC* card)
 {
+    card->setParentItem(nullptr);
     std::unique_ptr<PaiMC> taken(card);
 }
 
