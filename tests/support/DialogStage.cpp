@@ -15,6 +15,7 @@
 #include "runtime/ui/Theme.h"
 
 #include <QCoreApplication>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,19 @@ void DialogStage::setLanguage(const QString& code)
 
 QImage DialogStage::render()
 {
+    if (!m_backdrop) {
+        // A screen beneath, so the overlay's dimming shows: navy with a felt band.
+        const QSizeF size(stage->size());
+        auto* screen =
+            new QGraphicsRectItem(QRectF(QPointF(0, 0), size), &stage->layer(rt::Stage::Layer::Screen));
+        screen->setBrush(QColor(0x0e, 0x20, 0x38));
+        screen->setPen(Qt::NoPen);
+        auto* felt =
+            new QGraphicsRectItem(QRectF(0, size.height() * 0.55, size.width(), size.height() * 0.3), screen);
+        felt->setBrush(QColor(0x14, 0x52, 0x36));
+        felt->setPen(QPen(QColor(0xd8, 0xb4, 0x5a), 2));
+        m_backdrop = true;
+    }
     settle();
     clock.advance(1000); // overlays faded in
     settle();

@@ -48,4 +48,7 @@ public:
     // Addresses handed to the URL opener; it fails while openerFails is set.
     QList<QUrl> opened;
     bool openerFails = false;
+
+private:
+    bool m_backdrop = false;
 };
