@@ -4,6 +4,7 @@
 
 #include "TavrinoStyles.h"
 #include "sound/SoundFactory.h"
+#include "view/ThemeDefaults.h"
 #include "view/popwin/PopWin.h"
 
 #include "runtime/display/Sprite.h"
@@ -26,6 +27,7 @@ DialogStage::DialogStage(QSize sizePx, int dpiClass, const QString& language)
     metrics.sizePx = sizePx;
     metrics.dpiClass = dpiClass;
     stage = std::make_unique<rt::Stage>(metrics);
+    ThemeDefaults::install(stage->theme());
     TavrinoStyles::install(stage->theme());
     PopWin::setTopLevel(stage.get());
     texts = std::make_unique<ResourceUtilImp>();

@@ -4,6 +4,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/HGroup.h"
+#include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/PopUpManager.h"
 #include "runtime/ui/VGroup.h"
 
@@ -30,11 +31,6 @@ PopWin::PopWin(Layout layout, QGraphicsItem* parent) : rt::Group(parent)
 }
 
 PopWin::~PopWin() = default;
-
-QStringList PopWin::typeChain() const
-{
-    return QStringList{QStringLiteral("PopWin")} + rt::Group::typeChain();
-}
 
 rt::Stage* PopWin::topLevel()
 {
@@ -91,7 +87,7 @@ void PopWin::close()
 
 qreal PopWin::borderInset() const
 {
-    return getStyle(QStringLiteral("borderWeight")).toReal();
+    return computedStyle().borderWeight;
 }
 
 void PopWin::measure()
@@ -100,9 +96,15 @@ void PopWin::measure()
     setMeasuredSize(m_content->preferredWidth() + inset, m_content->preferredHeight() + inset);
 }
 
+qreal PopWin::measureHeightForWidth(qreal w) const
+{
+    const qreal inset = 2 * borderInset();
+    return m_content->preferredHeightForWidth(std::max<qreal>(0, w - inset)) + inset;
+}
+
 void PopWin::updateDisplayList(qreal w, qreal h)
 {
     const qreal inset = borderInset();
-    setElementGeometry(m_content, inset, inset, std::max<qreal>(0, w - 2 * inset),
-                       std::max<qreal>(0, h - 2 * inset));
+    rt::LayoutElement::setGeometry(m_content, inset, inset, std::max<qreal>(0, w - 2 * inset),
+                                   std::max<qreal>(0, h - 2 * inset));
 }

@@ -35,7 +35,6 @@ public:
 
     explicit PopWin(Layout layout = Layout::Vertical, QGraphicsItem* parent = nullptr);
     ~PopWin() override;
-    QStringList typeChain() const override;
 
     // Where the dialog's controls go: a vertical or horizontal group inside the frame.
     rt::Group* contentGroup() const { return m_content; }
@@ -65,6 +64,7 @@ protected:
     virtual void onBackKey() {}
 
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
 
 private:

@@ -23,10 +23,6 @@ class VideoSettingWin : public PopWin
 public:
     VideoSettingWin();
     ~VideoSettingWin() override;
-    QStringList typeChain() const override
-    {
-        return QStringList{QStringLiteral("VideoSettingWin")} + PopWin::typeChain();
-    }
 
     static VideoSettingWin* show();
     static void closeAll();

@@ -18,32 +18,6 @@ qreal roundHalfUp(qreal v)
 
 } // namespace
 
-ButtonSkinLayout::Metrics ButtonSkinLayout::faceMetrics(int dpiClass)
-{
-    Metrics m;
-    qreal padding = 10;
-    if (dpiClass == 320) {
-        m.borderSize = 2;
-        m.gap = 10;
-        padding = 20;
-        m.defaultWidth = 64;
-        m.defaultHeight = 86;
-    } else if (dpiClass == 240) {
-        m.borderSize = 1;
-        m.gap = 7;
-        padding = 15;
-        m.defaultWidth = 48;
-        m.defaultHeight = 65;
-    } else {
-        m.borderSize = 1;
-        m.gap = 5;
-        m.defaultWidth = 32;
-        m.defaultHeight = 43;
-    }
-    m.paddingLeft = m.paddingRight = m.paddingTop = m.paddingBottom = padding;
-    return m;
-}
-
 bool ButtonSkinLayout::isHorizontal(const QString& placement)
 {
     return placement == kLeft || placement == kRight;

@@ -27,7 +27,6 @@ struct ButtonSkinLayout
         // The smallest measured size, whatever the content.
         qreal defaultWidth = 0;
         qreal defaultHeight = 0;
-        qreal borderSize = 0;
     };
 
     struct Content
@@ -36,7 +35,8 @@ struct ButtonSkinLayout
         bool centre = true;
         // The label text is not empty.
         bool hasLabel = false;
-        QSizeF labelSize; // its preferred size
+        QSizeF labelSize;     // its preferred size (as shown, scale included)
+        qreal labelScale = 1; // how much the label is shrunk to fit (not used by the rule)
         bool hasIcon = false;
         QSizeF iconSize; // its preferred size
     };
@@ -54,10 +54,6 @@ struct ButtonSkinLayout
         QRectF label;
         QRectF icon; // empty without an icon
     };
-
-    // The face skins' metrics for a DPI class: 320 and 240 have their own, every other value
-    // takes the 160 row.
-    static Metrics faceMetrics(int dpiClass);
 
     static bool isHorizontal(const QString& placement);
     static Measured measure(const Metrics& m, const Content& c);

@@ -146,6 +146,23 @@ TEST(MessageBoxTest, StackedBoxesAnswerOnlyTheirOwnListeners)
     EXPECT_EQ(s.dialogs(), QList<PopWin*>{first});
 }
 
+TEST(MessageBoxTest, AMessageOfSeveralLinesMakesTheBoxTallerWithTheButtonsBelowIt)
+{
+    DialogStage s(QSize(320, 480), 160);
+    MessageBox* one =
+        MessageBox::show(MessageBox::MB_OK, nullptr, QStringLiteral("Notice"), QStringLiteral("Short."));
+    MessageBox* many = MessageBox::show(
+        MessageBox::MB_OK, nullptr, QStringLiteral("Notice"),
+        QStringLiteral(
+            "You need to exit from the game before you can inquire about your account; are you sure?"));
+    s.settle();
+    EXPECT_GT(many->height(), one->height() + 30);
+    // All of it shows: nothing to scroll, and the buttons lie below the text.
+    EXPECT_EQ(many->messageScroller()->maxVerticalScrollPosition(), 0);
+    auto* label = SceneHelpers::findChildItem(*many, QStringLiteral("_MessageBox_Label2"));
+    EXPECT_LE(label->sceneBoundingRect().bottom(), many->okayBtn->sceneBoundingRect().top());
+}
+
 TEST(MessageBoxTest, AVeryLongMessageScrollsAndTheButtonsStayAnswerable)
 {
     DialogStage s(QSize(320, 480), 160);

@@ -6,6 +6,7 @@
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/StyleKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(PopWinTest, OnlyTheTopDialogTakesTapsUntilItCloses)
     PopWin* lower = openDialog("lower", &lowerTaps, 400);
     PopWin* upper = openDialog("upper", &upperTaps);
     s.settle();
-    s.clock.advance(rt::PopUpManager::kDefaultFadeMs); // the overlays have faded in
+    s.clock.advance(upper->getStyle(rt::style::modalTransparencyDuration).toInt()); // the overlays are in
     ASSERT_EQ(s.dialogs(), (QList<PopWin*>{lower, upper}));
 
     // The top of the lower dialog's tall button lies beside the upper dialog, under its overlay.

@@ -6,27 +6,13 @@ namespace {
 
 using L = ButtonSkinLayout;
 
-TEST(ButtonSkinLayoutTest, DpiClassesGiveTheFaceSkinsTheirPaddingsGapsAndDefaultSizes)
+// The face skins' values at DPI 160 and 320 (the theme gives them per DPI class).
+L::Metrics faceMetrics(qreal padding, qreal gap, qreal defaultW, qreal defaultH)
 {
-    const struct
-    {
-        int dpi;
-        qreal border, gap, padding, defaultW, defaultH;
-    } rows[] = {
-        {320, 2, 10, 20, 64, 86}, {240, 1, 7, 15, 48, 65},
-        {160, 1, 5, 10, 32, 43},  {200, 1, 5, 10, 32, 43}, // any other value takes the 160 row
-        {0, 1, 5, 10, 32, 43},
-    };
-    for (const auto& r : rows) {
-        const L::Metrics m = L::faceMetrics(r.dpi);
-        EXPECT_EQ(m.borderSize, r.border) << r.dpi;
-        EXPECT_EQ(m.gap, r.gap) << r.dpi;
-        for (qreal p : {m.paddingLeft, m.paddingRight, m.paddingTop, m.paddingBottom})
-            EXPECT_EQ(p, r.padding) << r.dpi;
-        EXPECT_EQ(m.defaultWidth, r.defaultW) << r.dpi;
-        EXPECT_EQ(m.defaultHeight, r.defaultH) << r.dpi;
-    }
+    return {gap, padding, padding, padding, padding, defaultW, defaultH};
 }
+const L::Metrics kFace160 = faceMetrics(10, 5, 32, 43);
+const L::Metrics kFace320 = faceMetrics(20, 10, 64, 86);
 
 L::Content content(const char* placement, bool centre, QSizeF label, QSizeF icon = {})
 {
@@ -42,7 +28,7 @@ L::Content content(const char* placement, bool centre, QSizeF label, QSizeF icon
 
 TEST(ButtonSkinLayoutTest, MeasureAddsPaddingsAndGapAndNeverGoesBelowTheDefault)
 {
-    const L::Metrics m160 = L::faceMetrics(160);
+    const L::Metrics m160 = kFace160;
     const QSizeF label(40, 20), icon(16, 16);
     const struct
     {
@@ -59,7 +45,7 @@ TEST(ButtonSkinLayoutTest, MeasureAddsPaddingsAndGapAndNeverGoesBelowTheDefault)
          m160,
          content("left", true, {0, 20}, icon),
          {36, 43, 36, 36}},
-        {"DPI 320 default floor", L::faceMetrics(320), content("left", true, {20, 30}), {64, 86, 70, 70}},
+        {"DPI 320 default floor", kFace320, content("left", true, {20, 30}), {64, 86, 70, 70}},
     };
     for (const auto& c : cases) {
         const L::Measured got = L::measure(c.m, c.c);
@@ -76,7 +62,7 @@ TEST(ButtonSkinLayoutTest, MeasureAddsPaddingsAndGapAndNeverGoesBelowTheDefault)
 
 TEST(ButtonSkinLayoutTest, LayoutPlacesLabelAndIconByPlacementAndCentring)
 {
-    const L::Metrics m160 = L::faceMetrics(160);
+    const L::Metrics m160 = kFace160;
     L::Metrics radio; // no paddings, gap 2, from the leading edge
     radio.gap = 2;
     const QSizeF label(40, 20), icon(16, 16);
