@@ -1,5 +1,7 @@
 #include "PopWin.h"
 
+#include "utils/Logger.h"
+
 #include "runtime/core/Timing.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/NativeApplication.h"
@@ -64,7 +66,8 @@ void PopWin::show()
     if (m_open)
         return;
     if (!stage) {
-        qWarning("a dialog was shown before the application's stage was installed");
+        Logger::warn(QStringLiteral("a dialog was shown before the application's stage was installed"),
+                     metaObject()->className());
         deleteLater();
         return;
     }
