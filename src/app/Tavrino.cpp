@@ -2,14 +2,18 @@
 
 #include "Param.h"
 #include "PlatformRules.h"
+#include "TavrinoStyles.h"
 #include "events/MessageBoxEvent.h"
 #include "utils/Logger.h"
 #include "utils/ResourceUtilImp.h"
 #include "view/GamePlaceholderView.h"
-#include "view/ShellDialogs.h"
+#include "view/ThemeDefaults.h"
 #include "view/desklist/DeskListView.h"
 #include "view/loading/LoadingView.h"
 #include "view/login/LoginView.h"
+#include "view/popwin/IOSExitWin.h"
+#include "view/popwin/MessageBox.h"
+#include "view/popwin/PopWin.h"
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/display/Sprite.h"
@@ -41,7 +45,10 @@ Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* paren
     m_menu->setObjectName(QStringLiteral("viewMenu"));
     m_navigator->setViewMenu(m_menu);
     m_stage.listenTo(m_native);
-    ShellDialogs::setStage(&m_stage);
+    // The style sheet lies over the defaults of the client's own components.
+    ThemeDefaults::install(m_stage.theme());
+    TavrinoStyles::install(m_stage.theme());
+    PopWin::setTopLevel(&m_stage);
 }
 
 Tavrino::~Tavrino()
@@ -138,8 +145,7 @@ void Tavrino::showExitMsg(const QString& title, const QString& message)
     using Kind = ExitBoxGuard::Kind;
     if (m_exitBoxes.isOpen(Kind::Exit, title, message))
         return;
-    rt::UIComponent* box =
-        ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Alert, title, message);
+    MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, title, message);
     m_exitBoxes.opened(Kind::Exit, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
@@ -152,8 +158,7 @@ void Tavrino::showAskExitMsg(const QString& title, const QString& message)
     using Kind = ExitBoxGuard::Kind;
     if (m_exitBoxes.isOpen(Kind::AskExit, title, message))
         return;
-    rt::UIComponent* box =
-        ShellDialogs::messageBox(ShellDialogs::MB_YESNO, ShellDialogs::Icon::Alert, title, message);
+    MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_ALERT, title, message);
     m_exitBoxes.opened(Kind::AskExit, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_YES, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
@@ -165,15 +170,14 @@ void Tavrino::showAskExitMsg(const QString& title, const QString& message)
 
 void Tavrino::showAbout()
 {
-    ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Info,
-                             ResourceUtil::text(QStringLiteral("msg86")),
-                             PlatformRules::aboutText(Param::platform(), versionNumber()));
+    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO, ResourceUtil::text(QStringLiteral("msg86")),
+                     PlatformRules::aboutText(Param::platform(), versionNumber()));
 }
 
 void Tavrino::exitGame()
 {
     if (PlatformRules::exitsByDialog(Param::platform())) {
-        ShellDialogs::showIosExit();
+        IOSExitWin::show();
         return;
     }
     m_exit(0);

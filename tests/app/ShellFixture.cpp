@@ -1,8 +1,10 @@
 #include "ShellFixture.h"
 
 #include "sound/SoundFactory.h"
-#include "view/ShellDialogs.h"
 #include "view/loading/LoadingView.h"
+#include "view/popwin/IOSExitWin.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "runtime/core/Timer.h"
 
@@ -56,7 +58,7 @@ void ShellFixture::SetUp()
 void ShellFixture::TearDown()
 {
     app.reset();
-    ShellDialogs::closeBusy();
+    LoadingWin::close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     rt::SharedObject::resetForTesting();
     rt::SharedObject::setStorageFolder({});

@@ -6,10 +6,12 @@
 #include "PlatformRules.h"
 #include "utils/ResourceUtilImp.h"
 #include "view/GamePlaceholderView.h"
-#include "view/ShellDialogs.h"
 #include "view/desklist/DeskListView.h"
 #include "view/loading/LoadingView.h"
 #include "view/login/LoginView.h"
+#include "view/popwin/IOSExitWin.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/system/Capabilities.h"
@@ -113,7 +115,7 @@ TEST_F(TavrinoTest, LeavingEndsTheProcessExceptOnIosWhereTheExitNoteOpens)
     app->exitGame();
     EXPECT_TRUE(exits.isEmpty());
     ASSERT_EQ(popUps().size(), 1);
-    EXPECT_EQ(topPopUp()->objectName(), "IOSExitWin");
+    EXPECT_TRUE(qobject_cast<IOSExitWin*>(topPopUp()));
 }
 
 TEST_F(TavrinoTest, AnExitBoxLeavesOnOkAndTheSameBoxIsNeverStackedTwice)

@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
 #include "runtime/ui/PopUpManager.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/VGroup.h"
@@ -112,11 +113,12 @@ TEST_F(AppDriverTest, TapGoesThroughHitTestingAndAModalOverlayBlocksIt)
 
     auto* dialog = new rt::VGroup;
     dialog->setObjectName("dialog");
+    dialog->addElement(new rt::Label("Please wait"));
     auto* close = new rt::Button("Close");
     dialog->addElement(close);
     stage.popUps().addPopUp(dialog, true);
     stage.popUps().centerPopUp(dialog);
-    QTest::qWait(int(rt::PopUpManager::kDefaultFadeMs) + 100); // the overlay fades in from nothing
+    QTest::qWait(300); // the overlay fades in from nothing
     answer = run(R"({"cmd":"tap","name":"okButton"})");
     EXPECT_TRUE(answer["ok"].toBool());
     EXPECT_FALSE(answer["hit"].toString().contains("okButton"));
@@ -126,6 +128,8 @@ TEST_F(AppDriverTest, TapGoesThroughHitTestingAndAModalOverlayBlocksIt)
     ASSERT_EQ(popups.size(), 1);
     EXPECT_EQ(popups[0].toObject()["name"].toString(), "dialog");
     EXPECT_EQ(popups[0].toObject()["buttons"].toArray()[0].toObject()["label"].toString(), "Close");
+    EXPECT_EQ(popups[0].toObject()["texts"].toArray(), QJsonArray({"Please wait"}))
+        << "button labels are not texts";
 }
 
 TEST_F(AppDriverTest, TapAtAPointAndSwipe)

@@ -23,11 +23,6 @@ GView::GView(QGraphicsItem* parent) : rt::View(parent)
 
 GView::~GView() = default;
 
-QStringList GView::typeChain() const
-{
-    return QStringList{QStringLiteral("GView")} + rt::View::typeChain();
-}
-
 bool GView::backKeyPressed()
 {
     if (!m_keysActive)

@@ -23,7 +23,6 @@ class GView : public rt::View
 public:
     explicit GView(QGraphicsItem* parent = nullptr);
     ~GView() override;
-    QStringList typeChain() const override;
 
     bool backKeyPressed() override;
 

@@ -3,7 +3,7 @@
 #include "Param.h"
 #include "Tavrino.h"
 #include "utils/ResourceUtil.h"
-#include "view/ShellDialogs.h"
+#include "view/popwin/LoadingWin.h"
 
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Label.h"
@@ -21,16 +21,11 @@ GamePlaceholderView::GamePlaceholderView(QGraphicsItem* parent) : GView(parent)
 
 GamePlaceholderView::~GamePlaceholderView() = default;
 
-QStringList GamePlaceholderView::typeChain() const
-{
-    return QStringList{QStringLiteral("GamePlaceholderView")} + GView::typeChain();
-}
-
 void GamePlaceholderView::onCreateComplete(rt::Event& event)
 {
     GView::onCreateComplete(event);
     deskName->setText(ResourceUtil::text(QStringLiteral("msg13")) + QLatin1Char(' ') + Param::DESK_NAME);
-    ShellDialogs::closeBusy();
+    LoadingWin::close();
 }
 
 void GamePlaceholderView::onBackKey(rt::KeyboardEvent& event)

@@ -14,7 +14,6 @@ class GamePlaceholderView : public GView
 public:
     explicit GamePlaceholderView(QGraphicsItem* parent = nullptr);
     ~GamePlaceholderView() override;
-    QStringList typeChain() const override;
 
     rt::Label* deskName;
 

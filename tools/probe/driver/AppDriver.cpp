@@ -9,7 +9,9 @@
 #include "runtime/ui/View.h"
 
 #include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +56,26 @@ QJsonValue dialogText(QGraphicsObject& popUp, const char* name)
             return SceneWalk::shownText(*n.object);
     }
     return QJsonValue::Null;
+}
+
+// The texts a dialog shows outside its buttons, top to bottom as laid out in its tree.
+void collectTexts(QGraphicsItem& item, QJsonArray& out)
+{
+    for (QGraphicsItem* child : item.childItems()) {
+        if (!child->isVisible())
+            continue;
+        QGraphicsObject* object = child->toGraphicsObject();
+        if (object && qobject_cast<rt::Button*>(object))
+            continue;
+        const bool isText =
+            qgraphicsitem_cast<rt::TextField*>(child) || (object && qobject_cast<rt::Label*>(object));
+        if (isText) {
+            if (const QString text = SceneWalk::shownText(*child); !text.isEmpty())
+                out.append(text);
+            continue;
+        }
+        collectTexts(*child, out);
+    }
 }
 
 void collectButtons(QGraphicsItem& item, QJsonArray& out)
@@ -171,10 +193,13 @@ QJsonObject AppDriver::state() const
             continue;
         QJsonArray buttons;
         collectButtons(*popUp, buttons);
+        QJsonArray texts;
+        collectTexts(*popUp, texts);
         popups.append(QJsonObject{{QStringLiteral("class"), SceneWalk::className(*popUp)},
                                   {QStringLiteral("name"), popUp->objectName()},
                                   {QStringLiteral("title"), dialogText(*popUp, "title")},
                                   {QStringLiteral("message"), dialogText(*popUp, "message")},
+                                  {QStringLiteral("texts"), texts},
                                   {QStringLiteral("buttons"), buttons},
                                   {QStringLiteral("enabled"), popUp->isEnabled()}});
     }

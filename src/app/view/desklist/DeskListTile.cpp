@@ -18,11 +18,6 @@ DeskListTile::DeskListTile(QGraphicsItem* parent) : rt::UIComponent(parent), mc(
 
 DeskListTile::~DeskListTile() = default;
 
-QStringList DeskListTile::typeChain() const
-{
-    return QStringList{QStringLiteral("DeskListTile")} + rt::UIComponent::typeChain();
-}
-
 void DeskListTile::setLabelIndex(double n)
 {
     mc->setLabelIndex(n);

@@ -13,7 +13,6 @@ class DeskListTile : public rt::UIComponent
 public:
     explicit DeskListTile(QGraphicsItem* parent = nullptr);
     ~DeskListTile() override;
-    QStringList typeChain() const override;
 
     void setLabelIndex(double n);
     void setGameName(const QString& name);

@@ -9,7 +9,7 @@
 #include "utils/Logger.h"
 #include "utils/ResourceUtil.h"
 #include "view/MCLoader.h"
-#include "view/ShellDialogs.h"
+#include "view/popwin/LoadingWin.h"
 
 #include "runtime/net/URLLoader.h"
 #include "runtime/system/NativeApplication.h"
@@ -60,11 +60,6 @@ DeskListView::DeskListView(QGraphicsItem* parent) : GView(parent)
 DeskListView::~DeskListView()
 {
     listenToBackWhileLoading(false);
-}
-
-QStringList DeskListView::typeChain() const
-{
-    return QStringList{QStringLiteral("DeskListView")} + GView::typeChain();
 }
 
 QList<DeskListTile*> DeskListView::tiles() const
@@ -122,7 +117,7 @@ void DeskListView::loadCfg()
     config->addEventListener(rt::URLLoader::COMPLETE, this, [this](rt::Event&) { onCfgComplete(); });
     config->addEventListener(rt::URLLoader::IO_ERROR, this, [this](rt::Event&) { onCfgError(); });
     config->startLoad();
-    ShellDialogs::showBusy(ResourceUtil::text(QStringLiteral("msg83")));
+    LoadingWin::show(ResourceUtil::text(QStringLiteral("msg83")));
     listenToBackWhileLoading(true);
 }
 
@@ -144,7 +139,7 @@ void DeskListView::onCfgError()
         config = nullptr;
         failed->deleteLater();
     }
-    ShellDialogs::closeBusy();
+    LoadingWin::close();
 }
 
 void DeskListView::listenToBackWhileLoading(bool on)
@@ -171,7 +166,7 @@ void DeskListView::cancelLoadAndGoBack()
 {
     listenToBackWhileLoading(false);
     dropLoader();
-    ShellDialogs::closeBusy();
+    LoadingWin::close();
     if (Tavrino* app = Tavrino::instance())
         app->gobackLogin();
 }
@@ -192,6 +187,6 @@ void DeskListView::onRemovedFromStage(rt::Event& event)
     listenToBackWhileLoading(false);
     if (loading()) {
         dropLoader();
-        ShellDialogs::closeBusy();
+        LoadingWin::close();
     }
 }

@@ -35,7 +35,6 @@ public:
 
     explicit DeskListView(QGraphicsItem* parent = nullptr);
     ~DeskListView() override;
-    QStringList typeChain() const override;
 
     QPointer<ConfigLoader> config;
     MCLoader* _DeskListView_MCLoader1;

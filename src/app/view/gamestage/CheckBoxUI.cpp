@@ -11,11 +11,6 @@ CheckBoxUI::CheckBoxUI(QGraphicsItem* parent) : rt::UIComponent(parent), cbox(ne
 
 CheckBoxUI::~CheckBoxUI() = default;
 
-QStringList CheckBoxUI::typeChain() const
-{
-    return QStringList{QStringLiteral("CheckBoxUI")} + rt::UIComponent::typeChain();
-}
-
 void CheckBoxUI::measure()
 {
     // The art at its own size until a width is known.

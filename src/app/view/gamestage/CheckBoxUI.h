@@ -12,7 +12,6 @@ class CheckBoxUI : public rt::UIComponent
 public:
     explicit CheckBoxUI(QGraphicsItem* parent = nullptr);
     ~CheckBoxUI() override;
-    QStringList typeChain() const override;
 
     CheckBox* cbox;
 

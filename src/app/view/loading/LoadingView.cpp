@@ -7,8 +7,9 @@
 #include "Tavrino.h"
 #include "events/MessageBoxEvent.h"
 #include "utils/ResourceUtil.h"
-#include "view/ShellDialogs.h"
 #include "view/logo/LogoMC.h"
+#include "view/popwin/MessageBox.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
@@ -29,11 +30,6 @@ LoadingView::LoadingView(QGraphicsItem* parent) : GView(parent)
 }
 
 LoadingView::~LoadingView() = default;
-
-QStringList LoadingView::typeChain() const
-{
-    return QStringList{QStringLiteral("LoadingView")} + GView::typeChain();
-}
 
 void LoadingView::onCreateComplete(rt::Event& event)
 {
@@ -79,17 +75,17 @@ void LoadingView::onCfgComplete()
     const QString published = StartupConfig::publishedVersion(config, platform);
     switch (StartupConfig::updatePrompt(published, Param::CURRENT_VERSION, platform)) {
     case StartupConfig::UpdatePrompt::Question: {
-        rt::UIComponent* box = ShellDialogs::messageBox(ShellDialogs::MB_YESNO, ShellDialogs::Icon::Alert,
-                                                        ResourceUtil::text(QStringLiteral("msg73")),
-                                                        ResourceUtil::text(QStringLiteral("msg74")));
+        MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_ALERT,
+                                           ResourceUtil::text(QStringLiteral("msg73")),
+                                           ResourceUtil::text(QStringLiteral("msg74")));
         box->addEventListener(MessageBoxEvent::MESSAGEBOX_YES, this, [this](rt::Event&) { onUpateYes(); });
         box->addEventListener(MessageBoxEvent::MESSAGEBOX_NO, this, [this](rt::Event&) { onNext(); });
         break;
     }
     case StartupConfig::UpdatePrompt::Notice: {
-        rt::UIComponent* box = ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Alert,
-                                                        ResourceUtil::text(QStringLiteral("msg73")),
-                                                        ResourceUtil::text(QStringLiteral("msg75")));
+        MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT,
+                                           ResourceUtil::text(QStringLiteral("msg73")),
+                                           ResourceUtil::text(QStringLiteral("msg75")));
         box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, this, [this](rt::Event&) { onNext(); });
         break;
     }
@@ -108,7 +104,7 @@ void LoadingView::onCfgError()
 
 void LoadingView::onUpateYes()
 {
-    ShellDialogs::showUpdate();
+    UpdateWin::show();
 }
 
 void LoadingView::onNext()

@@ -27,7 +27,6 @@ public:
 
     explicit LoadingView(QGraphicsItem* parent = nullptr);
     ~LoadingView() override;
-    QStringList typeChain() const override;
 
     LoadingBg* bg_loader;
     rt::Timer* timer = nullptr;

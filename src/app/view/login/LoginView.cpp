@@ -12,8 +12,9 @@
 #include "utils/TextBinder.h"
 #include "view/CheckBox.h"
 #include "view/MCLoader.h"
-#include "view/ShellDialogs.h"
 #include "view/gamestage/CheckBoxUI.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/MessageBox.h"
 
 #include "runtime/display/Stage.h"
 #include "runtime/net/ErrorEvent.h"
@@ -102,11 +103,6 @@ LoginView::LoginView(QGraphicsItem* parent) : GView(parent)
 LoginView::~LoginView()
 {
     listenToKeys(false);
-}
-
-QStringList LoginView::typeChain() const
-{
-    return QStringList{QStringLiteral("LoginView")} + GView::typeChain();
 }
 
 void LoginView::onCreateComplete(rt::Event& event)
@@ -206,9 +202,8 @@ void LoginView::onLogin()
     const QString name = name_txt->text();
     const QString password = pass_txt->text();
     if (name.isEmpty() || password.isEmpty()) {
-        ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Alert,
-                                 ResourceUtil::text(QStringLiteral("msg44")),
-                                 ResourceUtil::text(QStringLiteral("msg45")));
+        MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, ResourceUtil::text(QStringLiteral("msg44")),
+                         ResourceUtil::text(QStringLiteral("msg45")));
         return;
     }
     login(name, password);
@@ -222,7 +217,7 @@ void LoginView::login(const QString& user, const QString& pwd)
     Param::userName = user;
     Param::passWord = pwd;
     loader->login(user, pwd);
-    ShellDialogs::showBusy(ResourceUtil::text(QStringLiteral("msg46")));
+    LoadingWin::show(ResourceUtil::text(QStringLiteral("msg46")));
     if (rt::SharedObject* store = rt::SharedObject::getLocal(Tavrino::STORE_NAME)) {
         const bool remember = saveBox && saveBox->selected();
         store->setData(QStringLiteral("userName"), LoginRules::storedName(user, remember));
@@ -239,15 +234,15 @@ void LoginView::onLoginSuccess()
     listenToKeys(false);
     if (Tavrino* app = Tavrino::instance())
         app->enterDeskList();
-    ShellDialogs::closeBusy();
+    LoadingWin::close();
 }
 
 void LoginView::onLoginError(const QString& text)
 {
     m_phase = Phase::Idle;
-    ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Close,
-                             ResourceUtil::text(QStringLiteral("msg11")), text);
-    ShellDialogs::closeBusy();
+    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_CLOSE, ResourceUtil::text(QStringLiteral("msg11")),
+                     text);
+    LoadingWin::close();
 }
 
 void LoginView::onTest()
@@ -257,8 +252,8 @@ void LoginView::onTest()
 
 void LoginView::onRegedit()
 {
-    ShellDialogs::messageBox(ShellDialogs::MB_OK, ShellDialogs::Icon::Alert,
-                             ResourceUtil::text(QStringLiteral("msg71")), REGION_NOTICE);
+    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, ResourceUtil::text(QStringLiteral("msg71")),
+                     REGION_NOTICE);
 }
 
 void LoginView::onBackKey(rt::KeyboardEvent& event)

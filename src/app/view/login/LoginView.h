@@ -35,7 +35,6 @@ public:
 
     explicit LoginView(QGraphicsItem* parent = nullptr);
     ~LoginView() override;
-    QStringList typeChain() const override;
 
     LoginLoader* loader = nullptr;
     CheckBox* saveBox = nullptr;

@@ -7,11 +7,13 @@
 #include "net/ConfigLoader.h"
 #include "utils/ResourceUtil.h"
 #include "view/GamePlaceholderView.h"
-#include "view/ShellDialogs.h"
 #include "view/desklist/DeskListTile.h"
 #include "view/desklist/DeskListTileMC.h"
 #include "view/desklist/DeskListView.h"
 #include "view/login/LoginView.h"
+#include "view/popwin/IOSExitWin.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/ui/TextInput.h"
@@ -106,19 +108,19 @@ TEST_F(DeskListViewTest, ATapLoadsThatTablesConfigurationAndEntersTheGameWithThe
     DeskListView* view = deskList();
     SceneHelpers::tapItem(*tile(view, "C"));
     EXPECT_EQ(Param::DESK_NAME, "C");
-    EXPECT_TRUE(ShellDialogs::busyOpen());
-    EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg83"));
+    EXPECT_TRUE((LoadingWin::instance() != nullptr));
+    EXPECT_EQ(LoadingWin::instance()->message(), ResourceUtil::text("msg83"));
     // The game screen follows inside the answer's handling, before any of its own steps.
     ASSERT_TRUE(waitForNetwork([&] { return !screen<DeskListView>(); }));
     EXPECT_TRUE(screen<GamePlaceholderView>());
-    EXPECT_TRUE(ShellDialogs::busyOpen()) << "handed over to the game screen";
+    EXPECT_TRUE((LoadingWin::instance() != nullptr)) << "handed over to the game screen";
     ASSERT_EQ(deskRequests().size(), 1);
     EXPECT_EQ(deskRequests()[0].queryItemValue("deskid"), "C");
     EXPECT_EQ(deskRequests()[0].queryItemValue("gameid"), "Vrell");
     EXPECT_EQ(Param::SERVER_ID, "S1");
     EXPECT_EQ(Param::DESK_ID, "D3");
     advance(500);
-    EXPECT_FALSE(ShellDialogs::busyOpen()) << "the game screen closes it";
+    EXPECT_FALSE((LoadingWin::instance() != nullptr)) << "the game screen closes it";
 }
 
 TEST_F(DeskListViewTest, AFailedLoadTriesThreeTimesThenClosesTheBusyDialogAndTheListStaysUsable)
@@ -129,10 +131,10 @@ TEST_F(DeskListViewTest, AFailedLoadTriesThreeTimesThenClosesTheBusyDialogAndThe
     for (int attempt = 1; attempt <= 2; ++attempt) {
         ASSERT_TRUE(
             waitForNetwork([&] { return view->config && view->config->curentRetryTimes == attempt; }));
-        EXPECT_TRUE(ShellDialogs::busyOpen());
+        EXPECT_TRUE((LoadingWin::instance() != nullptr));
         advance(ConfigLoader::kRetryDelayMs);
     }
-    ASSERT_TRUE(waitForNetwork([&] { return !ShellDialogs::busyOpen(); }));
+    ASSERT_TRUE(waitForNetwork([&] { return !(LoadingWin::instance() != nullptr); }));
     EXPECT_EQ(deskRequests().size(), 3);
     EXPECT_TRUE(popUps().isEmpty()) << "no message box";
     EXPECT_EQ(Param::DESK_NAME, "C");
@@ -168,7 +170,7 @@ TEST_F(DeskListViewTest, BackDuringALoadEndsItClosesTheBusyDialogAndGoesBackToLo
     ASSERT_TRUE(waitFor([&] { return deskRequests().size() == 1; }));
     advance(200);
     pressBack();
-    EXPECT_FALSE(ShellDialogs::busyOpen());
+    EXPECT_FALSE((LoadingWin::instance() != nullptr));
     advance(400);
     EXPECT_TRUE(screen<LoginView>());
     EXPECT_TRUE(popUps().isEmpty()) << "no busy dialog over the next screen";
@@ -188,7 +190,7 @@ TEST_F(DeskListViewTest, ALoadLeftBehindNeverRetriesNorTouchesParam)
     ASSERT_TRUE(waitForNetwork([&] { return view->config && view->config->curentRetryTimes == 1; }));
     app->gobackLogin(); // the screen leaves by another way
     advance(400);
-    EXPECT_FALSE(ShellDialogs::busyOpen());
+    EXPECT_FALSE((LoadingWin::instance() != nullptr));
     advance(2000);
     QTest::qWait(50);
     EXPECT_EQ(deskRequests().size(), 1) << "the retry died with the screen";
@@ -201,7 +203,7 @@ TEST_F(DeskListViewTest, WithoutATableAddressATapFailsAtOnceWithoutARequest)
     DeskListView* view = deskList();
     LogCapture log;
     SceneHelpers::tapItem(*tile(view, "A"));
-    EXPECT_FALSE(ShellDialogs::busyOpen());
+    EXPECT_FALSE((LoadingWin::instance() != nullptr));
     EXPECT_FALSE(view->loading());
     EXPECT_TRUE(log.contains("加载房间配置文件失败"));
     advance(2000);

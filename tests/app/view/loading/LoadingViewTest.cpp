@@ -7,6 +7,7 @@
 #include "view/loading/LoadingBg.h"
 #include "view/loading/LoadingView.h"
 #include "view/logo/LogoMC.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "utils/ResourceUtil.h"
 
@@ -103,7 +104,7 @@ TEST_F(LoadingViewTest, AndroidYesStaysForTheUpdateDialog)
     startAndFetch();
     answer(topPopUp(), "yesBtn");
     ASSERT_EQ(popUps().size(), 1);
-    EXPECT_EQ(topPopUp()->objectName(), "UpdateWin");
+    EXPECT_TRUE(qobject_cast<UpdateWin*>(topPopUp()));
     advance(6000);
     EXPECT_TRUE(screen<LoadingView>());
 }

@@ -6,8 +6,10 @@
 #include "utils/MD5.h"
 #include "utils/ResourceUtil.h"
 #include "view/CheckBox.h"
-#include "view/ShellDialogs.h"
 #include "view/login/LoginView.h"
+#include "view/popwin/IOSExitWin.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/UpdateWin.h"
 
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/SharedObject.h"
@@ -107,8 +109,8 @@ TEST_F(LoginViewTest, ALoginStoresBeforeTheAnswerAndAFailureKeepsIt)
     EXPECT_FALSE(stored("passWord").isValid());
     EXPECT_EQ(Param::userName, "bob");
     EXPECT_EQ(Param::passWord, "pw");
-    EXPECT_TRUE(ShellDialogs::busyOpen());
-    EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg46"));
+    EXPECT_TRUE((LoadingWin::instance() != nullptr));
+    EXPECT_EQ(LoadingWin::instance()->message(), ResourceUtil::text("msg46"));
 }
 
 TEST_F(LoginViewTest, ARefusedLoginShowsItsBoxAndLeavesTheFormAsItWas)
@@ -117,7 +119,7 @@ TEST_F(LoginViewTest, ARefusedLoginShowsItsBoxAndLeavesTheFormAsItWas)
     LoginView* view = login();
     fill(view, "bob", "wrong");
     tapLogin(view);
-    ASSERT_TRUE(waitFor([&] { return !ShellDialogs::busyOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return !(LoadingWin::instance() != nullptr); }));
     EXPECT_EQ(popUpText(topPopUp(), "title"), ResourceUtil::text("msg11"));
     EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg106"));
     EXPECT_EQ(popUps().size(), 1);
@@ -139,7 +141,7 @@ TEST_F(LoginViewTest, AnUnreachableServiceShowsTheNetworkText)
     LoginView* view = login();
     fill(view, "bob", "pw");
     tapLogin(view);
-    ASSERT_TRUE(waitFor([&] { return !ShellDialogs::busyOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return !(LoadingWin::instance() != nullptr); }));
     EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg107"));
 }
 
@@ -150,7 +152,7 @@ TEST_F(LoginViewTest, WithoutALoginAddressTheLoginFailsAtOnceWithoutARequest)
     EXPECT_TRUE(Param::LOGIN_URL.isNull());
     fill(view, "bob", "pw");
     tapLogin(view);
-    ASSERT_TRUE(waitFor([&] { return !ShellDialogs::busyOpen(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return !(LoadingWin::instance() != nullptr); }, 1000));
     EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg107"));
     EXPECT_EQ(checks(), 0);
 }
@@ -195,7 +197,7 @@ TEST_F(LoginViewTest, TheLoginButtonWithAnEmptyFieldWarnsAndSendsNothing)
     ASSERT_EQ(popUps().size(), 1);
     EXPECT_EQ(popUpText(topPopUp(), "title"), ResourceUtil::text("msg44"));
     EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg45"));
-    EXPECT_FALSE(ShellDialogs::busyOpen());
+    EXPECT_FALSE((LoadingWin::instance() != nullptr));
     EXPECT_FALSE(stored("userName").isValid());
     advance(300);
     EXPECT_EQ(checks(), 0);
@@ -224,7 +226,7 @@ TEST_F(LoginViewTest, SuccessEntersTheTableListAndMarksTheDemoAccount)
         tapLogin(view);
         loginToDeskList();
         EXPECT_EQ(Param::isTestUser, demo) << name.toStdString();
-        EXPECT_FALSE(ShellDialogs::busyOpen());
+        EXPECT_FALSE((LoadingWin::instance() != nullptr));
     }
 }
 
