@@ -25,6 +25,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/display/Video.h"
 
+#include "support/FakeQuestionVideo.h"
 #include "support/FakeSoundBackend.h"
 #include "support/LogCapture.h"
 
@@ -34,33 +35,8 @@ namespace {
 
 using T = DealerTimeline;
 
-// Stands in for the message box of the slow-connection question.
-class FakeBox : public rt::UIComponent
-{
-public:
-    void answer(bool yes)
-    {
-        dispatchEvent(yes ? MessageBoxEvent::MESSAGEBOX_YES : MessageBoxEvent::MESSAGEBOX_NO);
-    }
-    bool closed = false;
-};
-
-class TestVideo : public VideoMC
-{
-public:
-    using VideoMC::VideoMC;
-    std::vector<std::unique_ptr<FakeBox>> boxes;
-    QStringList texts;
-
-protected:
-    rt::UIComponent* openQuestion(const QString& text) override
-    {
-        texts << text;
-        boxes.push_back(std::make_unique<FakeBox>());
-        return boxes.back().get();
-    }
-    void closeQuestion(rt::UIComponent* box) override { static_cast<FakeBox*>(box)->closed = true; }
-};
+using TestVideo = FakeQuestionVideo;
+using FakeBox = FakeQuestionBox;
 
 // A table with two lines; line 1 has no low-quality video for camera 2.
 std::shared_ptr<VideoConfig> twoLines()
