@@ -122,6 +122,20 @@ TEST_F(DealerTest, GestureClipsSitOnTheirFramesOfTheHands)
     }
 }
 
+TEST_F(DealerTest, TheSymbolsOwnShowPlaysTheFaceAndParksTheHands)
+{
+    mc->setVisible(false);
+    EXPECT_EQ(mc->hand_mc->currentFrame(), T::kHandPrepare);
+    EXPECT_EQ(mc->face_mc->currentFrame(), 1);
+    EXPECT_FALSE(mc->face_mc->isPlaying());
+    mc->hand_mc->gotoAndStop(T::kHandRest);
+    mc->setVisible(true);
+    EXPECT_TRUE(mc->isVisibleTo(dealer));
+    EXPECT_TRUE(mc->face_mc->isPlaying());
+    EXPECT_EQ(mc->face_mc->currentFrame(), 1);
+    EXPECT_EQ(mc->hand_mc->currentFrame(), T::kHandPrepare);
+}
+
 TEST_F(DealerTest, ShowAndHide)
 {
     dealer->show();
