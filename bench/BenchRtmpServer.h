@@ -52,6 +52,22 @@ public:
     QString port;
 };
 
+// ffmpeg's input arguments for a stream URL. The application name may hold "/": ffmpeg gets
+// the parts separately, as the client gives them.
+inline QStringList ffmpegInput(const QString& url)
+{
+    const qsizetype slash = url.lastIndexOf('/');
+    const QString app = url.left(slash).section('/', 3);
+    return {QStringLiteral("-rtmp_app"),
+            app,
+            QStringLiteral("-rtmp_playpath"),
+            url.mid(slash + 1),
+            QStringLiteral("-rtmp_live"),
+            QStringLiteral("live"),
+            QStringLiteral("-i"),
+            url};
+}
+
 inline void runLoopFor(int ms)
 {
     QEventLoop loop;

@@ -83,15 +83,12 @@ Measure measureOurs(const QString& url)
 
 Measure measureFfmpeg(const QString& url)
 {
-    // The application name may hold "/": give ffmpeg the parts separately, as the client does.
-    const qsizetype slash = url.lastIndexOf('/');
-    const QString app = url.left(slash).section('/', 3);
     QProcess p;
     const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    p.start(QStringLiteral("ffmpeg"),
-            {"-hide_banner", "-loglevel", "error", "-nostdin", "-rtmp_app", app, "-rtmp_playpath",
-             url.mid(slash + 1), "-rtmp_live", "live", "-i", url, "-t",
-             QString::number(kWindowMs / kMsPerSecond), "-progress", "pipe:1", "-f", "null", "-"});
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-nostdin"} +
+                                          benchrtmp::ffmpegInput(url) +
+                                          QStringList{"-t", QString::number(kWindowMs / kMsPerSecond),
+                                                      "-progress", "pipe:1", "-f", "null", "-"});
     Measure m;
     if (!p.waitForFinished(kWindowMs + kStartTimeoutMs))
         return m;

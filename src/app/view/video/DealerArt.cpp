@@ -188,13 +188,7 @@ void paintBody(QPainter& p)
     collar.lineTo(183, 117);
     collar.closeSubpath();
     p.drawPath(collar);
-    QPainterPath collar2;
-    collar2.moveTo(214, 112);
-    collar2.lineTo(202, 124);
-    collar2.lineTo(210, 130);
-    collar2.lineTo(217, 117);
-    collar2.closeSubpath();
-    p.drawPath(collar2);
+    p.drawPath(QTransform(-1, 0, 0, 1, kSize.width(), 0).map(collar));
     QPainterPath bow;
     bow.moveTo(200, 124);
     bow.cubicTo(194, 117, 186, 117, 185, 124);
