@@ -12,6 +12,7 @@
 #include "view/gamestage/PaiFactory.h"
 #include "vos/PaiValue.h"
 
+#include <QGraphicsScene>
 #include <QPointer>
 
 using T = DealerTimeline;
@@ -25,10 +26,16 @@ struct DealerAction::Watcher
 
 namespace {
 
+// Takes the place's cards off at once; they are freed once the current event is done
+// (the call may come from inside a frame of the dealer's own clips).
 void removeCards(rt::MovieClip* place)
 {
-    for (QGraphicsItem* child : place->childItems())
-        delete child;
+    for (QGraphicsItem* child : place->childItems()) {
+        child->setParentItem(nullptr);
+        if (child->scene())
+            child->scene()->removeItem(child);
+        child->toGraphicsObject()->deleteLater();
+    }
 }
 
 bool hasCards(const DealerMC& mc, bool banker)

@@ -50,19 +50,11 @@ template <class T> void drop(T*& item)
 {
     if (!item)
         return;
+    item->setParentItem(nullptr);
     if (QGraphicsScene* scene = item->scene())
         scene->removeItem(item);
     item->deleteLater();
     item = nullptr;
-}
-
-qreal dpiScale(int dpiClass)
-{
-    if (dpiClass == rt::Stage::kDpi320)
-        return 2.0;
-    if (dpiClass == rt::Stage::kDpi240)
-        return 1.5;
-    return 1.0;
 }
 
 QString boolText(bool b)
@@ -441,9 +433,13 @@ qreal VideoMC::stageHeight() const
 
 void VideoMC::measure()
 {
-    // The band is as high as it draws itself for its width.
-    const qreal w = width() > 0 ? width() : stageWidth();
-    setMeasuredSize(w, layoutFor(w, stageWidth(), stageHeight()).height);
+    const qreal w = stageWidth();
+    setMeasuredSize(w, measureHeightForWidth(w));
+}
+
+qreal VideoMC::measureHeightForWidth(qreal w) const
+{
+    return layoutFor(w, stageWidth(), stageHeight()).height;
 }
 
 void VideoMC::updateDisplayList(qreal w, qreal h)
@@ -463,12 +459,13 @@ void VideoMC::updateDisplayList(qreal w, qreal h)
         fitPicture();
     if (marquee)
         marquee->setScale(stageWidth() / MarqueeMc::kWindowWidthPx);
-    const qreal dpi = dpiScale(applicationDPI());
-    settingBtn->setScale(dpi);
+    const QVariant styled = computedStyle().value(CORNER_SCALE);
+    const qreal corner = styled.isValid() ? styled.toDouble() : 1.0;
+    settingBtn->setScale(corner);
     if (timer_mc)
-        timer_mc->setScale(dpi);
+        timer_mc->setScale(corner);
     placeCornerItems();
-    settingBtn->setX(w - settingBtn->naturalSize().width() * dpi - kRightPx);
+    settingBtn->setX(w - settingBtn->naturalSize().width() * corner - kRightPx);
 }
 
 void VideoMC::fitPicture()

@@ -45,6 +45,8 @@ public:
     static constexpr qreal kTopPx = 10;
     static constexpr qreal kRightPx = 5;
     static inline const QString PEER = QStringLiteral("connectToFMS");
+    // Style: the scale of the countdown and the settings button (a theme rule per DPI class).
+    static inline const QString CORNER_SCALE = QStringLiteral("cornerScale");
 
     explicit VideoMC(QGraphicsItem* parent = nullptr);
     ~VideoMC() override;
@@ -114,6 +116,8 @@ public:
 
 protected:
     void measure() override;
+    // The band is as high as it draws itself for its width.
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

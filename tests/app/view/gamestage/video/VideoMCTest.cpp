@@ -9,6 +9,7 @@
 #include "view/CountDownMC.h"
 #include "view/Langnage.h"
 #include "view/PaiMC.h"
+#include "view/ThemeDefaults.h"
 #include "view/marquee/MarqueeMc.h"
 #include "view/video/DealerAction.h"
 #include "view/video/DealerHands.h"
@@ -68,6 +69,7 @@ protected:
     {
         SoundFactory::reset();
         SoundFactory::soundlang = QStringLiteral("zh");
+        ThemeDefaults::install(stage.theme());
         Param::videocfg = twoLines();
         Param::isTestUser = false;
         Param::stageWidth = 480;
@@ -171,6 +173,8 @@ TEST_F(VideoMCTest, LaysOutTheBandAndItsCornerItems)
 {
     // 480x800 at DPI 240: a 4:3 band, the button one and a half times its size.
     EXPECT_EQ(view->measuredHeight(), 360);
+    EXPECT_EQ(view->preferredHeightForWidth(320), 240);
+    EXPECT_EQ(view->height(), 360);
     EXPECT_EQ(view->dealer_mc->pos(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(view->dealer_mc->scaleX(), 480.0 / 400);
     EXPECT_DOUBLE_EQ(view->dealer_mc->scaleY(), 360.0 / 300);
@@ -181,6 +185,24 @@ TEST_F(VideoMCTest, LaysOutTheBandAndItsCornerItems)
     EXPECT_EQ(view->settingBtn->x(), 480 - 44 * 1.5 - 5);
     EXPECT_EQ(view->settingBtn->y(), 10);
     EXPECT_EQ(view->timer_mc->pos(), QPointF(10, 10));
+}
+
+TEST(VideoMCDpiTest, TheCornerItemsGrowWithTheDensity)
+{
+    for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}}) {
+        rt::ManualClock clock;
+        rt::ClockScope scope(clock);
+        rt::Stage stage(rt::Stage::Metrics{QSize(640, 960), dpi});
+        ThemeDefaults::install(stage.theme());
+        auto* view = new VideoMC(&stage.layer(rt::Stage::Layer::Screen));
+        view->setPercentWidth(100);
+        view->validateNow();
+        EXPECT_EQ(view->height(), 360) << dpi;
+        EXPECT_DOUBLE_EQ(view->settingBtn->scale(), scale) << dpi;
+        EXPECT_DOUBLE_EQ(view->timer_mc->scale(), scale) << dpi;
+        EXPECT_EQ(view->settingBtn->x(), 640 - 44 * scale - 5) << dpi;
+        view->dispose();
+    }
 }
 
 TEST_F(VideoMCTest, TheFirstChoiceConnectsTheSameChoiceAgainDoesNothing)
