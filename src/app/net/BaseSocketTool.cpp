@@ -151,6 +151,8 @@ void BaseSocketTool::closeHandler(rt::Event&)
 
 void BaseSocketTool::connectHandler(rt::Event&)
 {
+    // Silence is counted per connection: a new one must not inherit the time of an outage.
+    lastDataTime = double(rt::getTimer());
     if (reconnecting) {
         login(Param::userName, Param::passWord);
         return;
