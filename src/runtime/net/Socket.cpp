@@ -27,6 +27,23 @@ Socket::Socket(QObject* parent) : QObject(parent), m_tcp(new QTcpSocket(this))
     });
 }
 
+Socket::Socket(const QString& host, int port, QObject* parent) : Socket(parent)
+{
+    if (host.isEmpty())
+        return;
+    if (port >= 1 && port <= 65535) {
+        connect(host, quint16(port));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, port] {
+            guardCall("socket error",
+                      [this, port] { dispatchEvent(IO_ERROR, QStringLiteral("bad port %1").arg(port)); });
+        },
+        Qt::QueuedConnection);
+}
+
 Socket::~Socket()
 {
     m_closedByUs = true;

@@ -37,6 +37,9 @@ public:
     static constexpr qsizetype kMaxBytesPerDataEvent = 65536;
 
     explicit Socket(QObject* parent = nullptr);
+    // Connects at once when host is not empty; a port outside 1..65535 fails like a
+    // refused connect ("ioError" from the loop).
+    Socket(const QString& host, int port, QObject* parent = nullptr);
     ~Socket() override;
 
     void connect(const QString& host, quint16 port);
