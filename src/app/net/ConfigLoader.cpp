@@ -216,9 +216,12 @@ void ConfigLoader::onError(rt::Event& event)
     curentRetryTimes += 1;
     if (curentRetryTimes < totalRetryTimes) {
         const auto* error = event.as<rt::ErrorEvent>();
-        Logger::debug(QStringLiteral("加载配置文件失败，准备尝试重新加载:") +
-                          (error ? error->text : QString()),
-                      CLASS_NAME);
+        Logger::debug(
+            [&] {
+                return QStringLiteral("加载配置文件失败，准备尝试重新加载:") +
+                       (error ? error->text : QString());
+            },
+            CLASS_NAME);
         rt::clearTimeout(m_retry);
         m_retry = rt::setTimeout(kRetryDelayMs, this, [this] {
             m_retry = 0;

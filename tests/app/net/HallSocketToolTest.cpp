@@ -97,6 +97,10 @@ TEST_F(HallSocketToolTest, LogsInAndThenDropsEverythingItReceives)
     EXPECT_EQ(hall->socket()->bytesAvailable(), 0);
     EXPECT_FALSE(log.contains(QStringLiteral("pw")));
     EXPECT_FALSE(log.contains(QString::fromLatin1(kDigestOfPw)));
+    // The connections log without naming their class.
+    ASSERT_FALSE(log.lines.isEmpty());
+    for (const QString& line : log.lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("]-{"))) << line.toStdString();
 }
 
 TEST_F(HallSocketToolTest, AnEmptyPasswordStillSendsTheDigest)

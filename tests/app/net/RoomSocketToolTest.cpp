@@ -212,6 +212,23 @@ TEST_F(RoomSocketToolTest, ClientCommandsOnTheWire)
     EXPECT_TRUE(peer->expectNothing());
 }
 
+// Of the room's lines only the room data block reader's name their class.
+TEST_F(RoomSocketToolTest, OnlyTheRoomDataReaderNamesItsClassInTheLog)
+{
+    connectAndLogin();
+    const QByteArray stream = acceptedReply() + roomBlock(roomBlockBody("5,10"));
+    ASSERT_TRUE(peer->send(stream, {stream.size() - 3}, room->socket()));
+    room->loginDesk(Desk("a", "b", "c", "label"));
+    Stake he;
+    he.maHao = QStringLiteral("He");
+    room->bet(&he, 100);
+    room->disconnectAndExit();
+    const QString reader = QStringLiteral("]-{com.zorvane.vrell.commandhandler::RegetGameRoomDataHandler}");
+    EXPECT_EQ(log.lines.filter(reader).size(), 2) << "the short block and the chips";
+    for (const QString& line : log.lines)
+        EXPECT_TRUE(!line.contains(QStringLiteral("]-{")) || line.endsWith(reader)) << line.toStdString();
+}
+
 TEST_F(RoomSocketToolTest, HeartbeatAndSilenceCutEndTheRoomThenReportIt)
 {
     logIn();
