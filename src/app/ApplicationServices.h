@@ -1,6 +1,9 @@
 #pragma once
-// What the protocol layer needs of the application object: the game-over exit
-// message. The application installs itself at start-up; tools install their own.
+// What the rest of the client needs of the application object: its exit
+// messages, the About box, the two go-back navigations and leaving the
+// application. The application object implements it and installs itself at
+// start-up; tools and tests install their own. Every call returns at once; a
+// screen change is carried out by the navigator afterwards.
 
 #include <QString>
 
@@ -9,8 +12,17 @@ class ApplicationServices
 public:
     virtual ~ApplicationServices();
 
-    // Opens a modal OK box with the alert icon; OK exits the game. Returns at once.
+    // Opens a modal OK box with the alert icon; OK exits the game.
     virtual void showExitMsg(const QString& title, const QString& message) = 0;
+    // Opens a modal Yes/No box with the alert icon; Yes exits the game, No only closes it.
+    virtual void showAskExitMsg(const QString& title, const QString& message) = 0;
+    // Opens the About box.
+    virtual void showAbout() = 0;
+    // Replaces the current screen with a new login screen / table list (pop slide).
+    virtual void gobackLogin() = 0;
+    virtual void gobackDeskList() = 0;
+    // Leaves the application by the platform's rule (on iOS: the exit dialog).
+    virtual void exitGame() = 0;
 
     // The installed application object, or null.
     static ApplicationServices* instance() { return s_instance; }

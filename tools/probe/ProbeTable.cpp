@@ -107,6 +107,12 @@ public:
                                      {QStringLiteral("title"), title},
                                      {QStringLiteral("message"), message}});
     }
+    // The table run has no screens, dialogs or navigation: nothing calls these.
+    void showAskExitMsg(const QString&, const QString&) override {}
+    void showAbout() override {}
+    void gobackLogin() override {}
+    void gobackDeskList() override {}
+    void exitGame() override {}
 };
 
 class TableRun : public QObject

@@ -16,7 +16,7 @@ void BetResultHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
     result.balance = socket.readInt();
     result.bet = socket.readInt();
     result.id = socket.readByte();
-    if (result.ret > 0)
+    if (result.accepted())
         Param::hasBet = true;
     Logger::debug([&] { return QStringLiteral("下注返回代号：") + numberText(result.ret); });
     Logger::debug([&] { return QStringLiteral("余额:") + numberText(result.balance); });

@@ -3,7 +3,7 @@
 // test mode, a byte builder for payloads, a stable text form of event data, and
 // fakes of the application and text services.
 
-#include "ApplicationServices.h"
+#include "support/FakeApplication.h"
 #include "commandhandler/BaseCommandHandler.h"
 #include "commandhandler/CommandManager.h"
 #include "events/SocketEvent.h"
@@ -165,21 +165,6 @@ public:
     }
 
     std::shared_ptr<BaseCommandHandler> pending;
-};
-
-// Installs itself as the application for the test's lifetime.
-class FakeApplication : public ApplicationServices
-{
-public:
-    FakeApplication() { ApplicationServices::setInstance(this); }
-    ~FakeApplication() override { ApplicationServices::setInstance(nullptr); }
-
-    void showExitMsg(const QString& title, const QString& message) override
-    {
-        calls.emplace_back(title, message);
-    }
-
-    std::vector<std::pair<QString, QString>> calls;
 };
 
 // A text service with a fixed table, installed for the test's lifetime.

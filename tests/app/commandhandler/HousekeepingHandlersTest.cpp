@@ -24,11 +24,7 @@ TEST(GameOverHandlerTest, OpensOneExitMessagePerCommand)
     skt.feed(Bytes().i16(51).i16(51).i16(9999));
     driver.run(skt);
 
-    ASSERT_EQ(app.calls.size(), 2u);
-    for (const auto& [title, message] : app.calls) {
-        EXPECT_EQ(title, QStringLiteral("Exit game"));
-        EXPECT_EQ(message, QStringLiteral("The game has ended!"));
-    }
+    EXPECT_EQ(app.calls, QStringList(2, QStringLiteral("showExitMsg|Exit game|The game has ended!")));
     // The room stays open and the next command is handled.
     EXPECT_TRUE(skt.sock().connected());
     EXPECT_EQ(skt.sock().bytesAvailable(), 0);
@@ -48,7 +44,7 @@ TEST(GameOverHandlerTest, WithoutATextServiceTheMessageIsStillShown)
     FakeApplication app;
     TestSocketTool skt;
     EXPECT_TRUE(GameOverHandler().handleCommand(skt));
-    EXPECT_EQ(app.calls.size(), 1u);
+    EXPECT_EQ(app.calls.size(), 1);
 }
 
 TEST(ZhongChangXiuXiHandlerTest, AnnouncesTheIntermissionAsARecord)

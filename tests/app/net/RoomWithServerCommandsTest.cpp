@@ -12,6 +12,7 @@
 #include "runtime/core/ManualClock.h"
 
 #include "support/EventRecorder.h"
+#include "support/FakeApplication.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +21,11 @@ using namespace nettest;
 
 namespace {
 
-class RecordingApplication : public ApplicationServices
-{
-public:
-    void showExitMsg(const QString& title, const QString& message) override
-    {
-        calls << title + "|" + message;
-    }
-    QStringList calls;
-};
-
 class RoomWithServerCommandsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ApplicationServices::setInstance(&app);
         CommandManager::clear();
         CommandManager::initCommands();
         events.listen(room, {SocketEvent::CHOUMA, SocketEvent::TIME_OUT, SocketEvent::REFAPAI,
@@ -46,13 +36,12 @@ protected:
     void TearDown() override
     {
         CommandManager::clear();
-        ApplicationServices::setInstance(nullptr);
     }
 
     rt::ManualClock clock;
     rt::ClockScope scope{clock};
     KnownTexts texts;
-    RecordingApplication app;
+    FakeApplication app;
     RoomSocketTool room;
     EventRecorder events;
 };
@@ -64,7 +53,7 @@ TEST_F(RoomWithServerCommandsTest, CommandsInTheBlocksChunkComeBeforeTheLogin)
                                   u16(9999) + u16(56));
     EXPECT_EQ(events.types(), QStringList({SocketEvent::CHOUMA, SocketEvent::TIME_OUT, SocketEvent::REFAPAI,
                                            SocketEvent::LOGIN_SECUSS}));
-    EXPECT_EQ(app.calls, QStringList({"<msg0>|<msg4>"}));
+    EXPECT_EQ(app.calls, QStringList({"showExitMsg|<msg0>|<msg4>"}));
     EXPECT_TRUE(room.socket()->connected()) << "game over leaves the room open";
 }
 
