@@ -72,7 +72,6 @@ TEST_F(AppE2ETest, FromLoadingThroughLoginAndTheTableListIntoATableAndBackOut)
     ASSERT_TRUE(popUpShown("Failed to login!", &state));
     EXPECT_EQ(popUpField(state, "message"), "Account or password is incorrect, please try again");
     EXPECT_EQ(DrivenApp::popups(state).size(), 1) << "the busy dialog has closed";
-    QTest::qWait(200); // the box's overlay has faded in
     EXPECT_FALSE(app.tap("okButton")["hit"].toString().contains("okButton")) << "the box covers the form";
     app.tap("okayBtn");
     ASSERT_TRUE(noPopUps());
