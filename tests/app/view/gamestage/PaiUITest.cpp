@@ -8,7 +8,6 @@
 #include "events/SocketEvent.h"
 #include "net/GameSocket.h"
 #include "net/RoomSocketTool.h"
-#include "net/VrellCommandSet.h"
 #include "utils/ResourceUtilImp.h"
 #include "view/PaisMC.h"
 #include "view/bet/BetBar.h"
@@ -28,6 +27,7 @@
 #include "runtime/net/ByteArray.h"
 #include "runtime/system/Capabilities.h"
 
+#include "support/BetTables.h"
 #include "support/SceneHelpers.h"
 #include "support/SoundJournal.h"
 
@@ -50,26 +50,8 @@ QByteArray betBytes(int code, qint32 amount)
     return b.data();
 }
 
-QVariantList stakeList()
-{
-    QVariantList list;
-    for (const QString& name : VrellCommandSet::MAHAO) {
-        Stake s;
-        s.maHao = name;
-        list << QVariant::fromValue(s);
-    }
-    return list;
-}
-
-StakeLimitData tableLimits()
-{
-    StakeLimitData l;
-    l.minStake = 100;
-    l.maxStake = 5000;
-    l.maxHeStake = 1000;
-    l.maxDDStake = 500;
-    return l;
-}
+using bettables::stakeList;
+using bettables::tableLimits;
 
 struct Alerted
 {
