@@ -7,15 +7,16 @@
 
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/StyleKeys.h"
 
 GamePlaceholderView::GamePlaceholderView(QGraphicsItem* parent) : GView(parent)
 {
-    setStyle("backgroundColor", 0x0b3d24);
+    setStyle(rt::style::backgroundColor, 0x0b3d24);
     deskName = new rt::Label;
     deskName->setObjectName(QStringLiteral("deskName"));
     deskName->setHorizontalCenter(0);
     deskName->setVerticalCenter(0);
-    deskName->setStyle("color", 0xffe08a);
+    deskName->setStyle(rt::style::color, 0xffe08a);
     addElement(deskName);
 }
 
