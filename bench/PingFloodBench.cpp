@@ -6,6 +6,7 @@
 // flood in MiB.
 
 #include "Param.h"
+#include "RoomLoginReply.h"
 #include "commandhandler/CommandManager.h"
 #include "net/GameSocket.h"
 #include "net/RoomSocketTool.h"
@@ -35,26 +36,6 @@ constexpr qint64 kTickMs = 50;
 constexpr qsizetype kWriteBytes = 256 * 1024;
 constexpr int kGiveUpMs = 300000;
 
-QByteArray loginReply()
-{
-    rt::ByteArray b;
-    b.writeByte(1);
-    const char* const fields[] = {"c", nullptr, "f", nullptr, nullptr, "R", "r"};
-    for (const char* text : fields) {
-        if (text) {
-            b.writeShort(1);
-            b.writeRaw(text);
-        } else {
-            b.writeInt(1000);
-        }
-    }
-    b.writeBoolean(false);
-    b.writeInt(0);
-    b.writeFloat(0);
-    b.writeShort(0); // an empty room data block
-    return b.data();
-}
-
 // Accepts the room client, answers its login and then sends floodBytes of pings.
 class FloodServer : public QObject
 {
@@ -71,7 +52,7 @@ public:
                 if (m_answered || m_received.size() < 2 + 2 + 4 + 2 + 32)
                     return;
                 m_answered = true;
-                socket->write(loginReply());
+                socket->write(roomLoginReply());
                 feed(socket);
             });
             QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { feed(socket); });
@@ -153,7 +134,7 @@ void BM_RoomPingFlood(benchmark::State& state)
             room.socket()->addEventListener(rt::Socket::SOCKET_DATA, &owner, [&handled](rt::Event& e) {
                 handled += qint64(e.data.toDouble());
             });
-            const qint64 total = floodBytes + loginReply().size();
+            const qint64 total = floodBytes + roomLoginReply().size();
             while (elapsed.elapsed() < kGiveUpMs &&
                    !(handled >= total && room.socket()->bytesAvailable() == 0))
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);

@@ -101,6 +101,21 @@ public:
         return found;
     }
 
+    // Waits for the next new hand or new shoe, the start of a betting window.
+    bool nextHand()
+    {
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (; taken < messages.size(); ++taken)
+                    if (messages[taken].cmd == 7 || messages[taken].cmd == 13)
+                        return true;
+                return false;
+            },
+            kWaitMs);
+        taken += found ? 1 : 0;
+        return found;
+    }
+
     bool waitClosed()
     {
         return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; },
@@ -342,15 +357,7 @@ TEST_F(EndToEnd, PlayerBetsAndIsSettledWithTheRightBalance)
     // with -3 and tried again on the next hand.
     std::optional<ServerMessage> accepted;
     for (int attempt = 0; attempt < 5 && !accepted; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (; room.taken < room.messages.size(); ++room.taken)
-                    if (room.messages[room.taken].cmd == 7 || room.messages[room.taken].cmd == 13)
-                        return true;
-                return false;
-            },
-            kWaitMs));
-        ++room.taken;
+        ASSERT_TRUE(room.nextHand());
         room.send(be16(6) + QByteArray(1, char(1)) + be32(100));
         const auto result = room.next(33);
         ASSERT_TRUE(result);
@@ -404,15 +411,7 @@ TEST_F(EndToEnd, EveryAreaHoldsTheMinimumItsStakeListAnnounces)
     } bets[] = {{3, 99, -11}, {4, 50, -11}, {5, 1, -11}, {3, 100, 1}, {3, 1, 1}, {1, 99, -11}};
     bool placed = false;
     for (int attempt = 0; attempt < 5 && !placed; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (; room.taken < room.messages.size(); ++room.taken)
-                    if (room.messages[room.taken].cmd == 7 || room.messages[room.taken].cmd == 13)
-                        return true;
-                return false;
-            },
-            kWaitMs));
-        ++room.taken;
+        ASSERT_TRUE(room.nextHand());
         // All in one write, so they land in one betting window.
         QByteArray packets;
         for (const auto& bet : bets)

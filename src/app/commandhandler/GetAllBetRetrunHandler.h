@@ -7,7 +7,7 @@ class GetAllBetRetrunHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr int kValues = 5; // signed 32-bit each
-    static constexpr qsizetype kPayloadBytes = kValues * 4;
+    static constexpr qsizetype kPayloadBytes = kValues * qsizetype(sizeof(qint32));
 
     GetAllBetRetrunHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
 
