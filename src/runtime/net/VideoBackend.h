@@ -1,0 +1,85 @@
+#pragma once
+// The FFmpeg work of NetConnection and NetStream, behind an interface. FFmpeg and
+// the hundred libraries it brings cost tens of milliseconds when the process
+// starts, so they live in a module (tavrino-ffmpeg) that is loaded when the
+// first video connection is made, not linked into the program.
+//
+// Every call blocks and runs on a NetWorker thread; interrupt (FFmpeg's
+// interrupt callback) ends a blocked call at once when it returns non-zero.
+// Only value types and interfaces cross into the module: no FFmpeg type and no
+// function of the program's own libraries, so the module needs nothing of the
+// program but Qt.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace rt {
+
+class VideoBackend
+{
+public:
+    // Asked by blocking calls whether to give up; opaque is passed back.
+    struct Interrupt
+    {
+        int (*callback)(void* opaque);
+        void* opaque;
+    };
+
+    struct HandshakeRequest
+    {
+        QByteArray transportUrl; // "tcp://host:port" or "tls://host:port"
+        const char* protocolWhitelist;
+        qint64 timeoutMs;
+    };
+
+    struct PlayRequest
+    {
+        QByteArray url; // the connection's stream base URL
+        QByteArray app;
+        QByteArray playPath;
+        const char* protocolWhitelist;
+        qint64 readTimeoutMs;
+        int maxFrameSidePx;
+    };
+
+    // What one play reports, on the play's thread.
+    class PlaySink
+    {
+    public:
+        // The stream is open (before its first frame).
+        virtual void opened() = 0;
+        virtual void metadata(const QVariantMap& metadata) = 0;
+        // A decoded picture; time in seconds from the stream's first frame.
+        virtual void frame(QImage image, double time) = 0;
+        // The play ended or could not start; not called once interrupted.
+        virtual void lost(const QString& description) = 0;
+
+    protected:
+        ~PlaySink() = default;
+    };
+
+    virtual ~VideoBackend() = default;
+
+    // Opens the transport and makes the RTMP handshake; empty when an RTMP server
+    // answered, else what went wrong.
+    virtual QString handshake(const HandshakeRequest& request, Interrupt interrupt) = 0;
+    // Reads and decodes one play until it ends, fails or is interrupted.
+    virtual void play(const PlayRequest& request, PlaySink& sink, Interrupt interrupt) = 0;
+
+    // The backend, loading the module on first use (main thread); null when it cannot
+    // be loaded, with the reason in error. The module is looked for beside the program,
+    // then where the build put it.
+    static VideoBackend* instance(QString* error = nullptr);
+    // Loads the first of the module files in places that exists; null with the reason
+    // in error when none gives a backend.
+    static VideoBackend* load(const QStringList& places, QString* error);
+};
+
+} // namespace rt
+
+// The module's entry point: the backend, which lives as long as the process.
+using TavrinoVideoBackendEntry = rt::VideoBackend* (*)();
+inline constexpr const char* kTavrinoVideoBackendEntry = "tavrino_video_backend";
