@@ -50,16 +50,10 @@ void NetConnection::connect(const QString& command)
         transport = QStringLiteral("tls");
         port = url.port(kDefaultRtmpsPort);
     }
-    QString reason;
-    VideoBackend* backend = nullptr;
-    if (transport.isEmpty())
-        reason = QStringLiteral("unsupported protocol");
-    else if (!url.isValid() || url.host().isEmpty())
-        reason = QStringLiteral("invalid URL");
-    else
-        backend = VideoBackend::instance(&reason);
-    if (!backend) {
+    if (transport.isEmpty() || !url.isValid() || url.host().isEmpty()) {
         const quint64 gen = m_generation;
+        const QString reason =
+            transport.isEmpty() ? QStringLiteral("unsupported protocol") : QStringLiteral("invalid URL");
         QMetaObject::invokeMethod(
             this, [this, gen, reason] { finishAttempt(gen, false, reason); }, Qt::QueuedConnection);
         return;
@@ -74,8 +68,11 @@ void NetConnection::connect(const QString& command)
     NetWorker* worker = m_attempt.get();
     const VideoBackend::HandshakeRequest request{(transport + QStringLiteral("://") + hostPort).toUtf8(),
                                                  kProtocolWhitelist, kConnectTimeoutMs};
-    worker->start([this, backend, worker, request, gen = m_generation] {
-        const QString error = backend->handshake(request, {&NetWorker::interrupt, worker});
+    worker->start([this, worker, request, places = VideoBackend::modulePlaces(), gen = m_generation] {
+        // The first connect loads FFmpeg here, off the main thread.
+        QString error;
+        if (VideoBackend* backend = VideoBackend::instance(places, &error))
+            error = backend->handshake(request, {&NetWorker::interrupt, worker});
         // Runs on this object's thread; "this" is only used there.
         worker->post([this, gen, error] { finishAttempt(gen, error.isEmpty(), error); });
     });

@@ -137,12 +137,12 @@ void NetStream::play(const QString& name)
     stopSession();
     m_time = 0;
     const quint64 gen = m_generation;
-    QString error = QStringLiteral("connection not open");
-    VideoBackend* backend =
-        m_connection && m_connection->connected() ? VideoBackend::instance(&error) : nullptr;
-    if (!backend) {
+    if (!m_connection || !m_connection->connected()) {
         QMetaObject::invokeMethod(
-            this, [this, gen, error] { onStatus(gen, PLAY_FAILED, QStringLiteral("error"), error); },
+            this,
+            [this, gen] {
+                onStatus(gen, PLAY_FAILED, QStringLiteral("error"), QStringLiteral("connection not open"));
+            },
             Qt::QueuedConnection);
         return;
     }
@@ -156,9 +156,14 @@ void NetStream::play(const QString& name)
                                             NetConnection::kProtocolWhitelist,
                                             kReadTimeoutMs,
                                             kMaxFrameSidePx};
-    worker->start([backend, worker, session, request] {
+    worker->start([worker, session, request, places = VideoBackend::modulePlaces()] {
         SessionSink sink(*worker, *session);
-        backend->play(request, sink, {&NetWorker::interrupt, worker});
+        // Loaded by the connect that opened the connection; a failure here is reported all the same.
+        QString error;
+        if (VideoBackend* backend = VideoBackend::instance(places, &error))
+            backend->play(request, sink, {&NetWorker::interrupt, worker});
+        else if (!worker->stopped())
+            sink.lost(error);
     });
 }
 

@@ -6,8 +6,7 @@
 
 namespace rt {
 
-namespace {
-QStringList modulePlaces()
+QStringList VideoBackend::modulePlaces()
 {
     QStringList places;
     if (QCoreApplication::instance())
@@ -16,7 +15,6 @@ QStringList modulePlaces()
     places << QStringLiteral(TAVRINO_FFMPEG_MODULE_PATH);
     return places;
 }
-} // namespace
 
 VideoBackend* VideoBackend::load(const QStringList& places, QString* error)
 {
@@ -41,10 +39,10 @@ VideoBackend* VideoBackend::load(const QStringList& places, QString* error)
     return nullptr;
 }
 
-VideoBackend* VideoBackend::instance(QString* error)
+VideoBackend* VideoBackend::instance(const QStringList& places, QString* error)
 {
     static QString failure;
-    static VideoBackend* const backend = load(modulePlaces(), &failure);
+    static VideoBackend* const backend = load(places, &failure);
     if (!backend && error)
         *error = failure;
     return backend;

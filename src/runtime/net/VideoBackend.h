@@ -69,10 +69,14 @@ public:
     // Reads and decodes one play until it ends, fails or is interrupted.
     virtual void play(const PlayRequest& request, PlaySink& sink, Interrupt interrupt) = 0;
 
-    // The backend, loading the module on first use (main thread); null when it cannot
-    // be loaded, with the reason in error. The module is looked for beside the program,
-    // then where the build put it.
-    static VideoBackend* instance(QString* error = nullptr);
+    // Where the module is looked for: beside the program, then where the build put it.
+    // Main thread (it asks the application where the program is).
+    static QStringList modulePlaces();
+    // The process's backend. The first call loads the module from places, on whichever
+    // thread makes it (a worker, so that the main thread never waits for the dynamic
+    // loader); a call meanwhile waits for it, later ones return the same. Null when the
+    // module cannot be loaded, with the reason in error.
+    static VideoBackend* instance(const QStringList& places, QString* error);
     // Loads the first of the module files in places that exists; null with the reason
     // in error when none gives a backend.
     static VideoBackend* load(const QStringList& places, QString* error);

@@ -17,7 +17,8 @@ TEST(VideoBackendTest, LoadsTheFirstPlaceThatHoldsTheModule)
     rt::VideoBackend* backend = rt::VideoBackend::load(
         {QStringLiteral("/nonexistent/tavrino-ffmpeg.so"), TAVRINO_FFMPEG_MODULE}, &error);
     ASSERT_NE(backend, nullptr) << error.toStdString();
-    EXPECT_EQ(backend, rt::VideoBackend::instance()) << "one backend per process";
+    EXPECT_EQ(backend, rt::VideoBackend::instance(rt::VideoBackend::modulePlaces(), nullptr))
+        << "one backend per process";
 }
 
 TEST(VideoBackendTest, WhatIsNotTheModuleGivesAReason)
