@@ -7,6 +7,7 @@
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/core/GuardedApplication.h"
+#include "runtime/display/FontPreload.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         std::any_of(argv + 2, argv + argc, [](const char* a) { return qstrcmp(a, "--window") == 0; });
     if (!window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const rt::FontPreload fonts;
     rt::GuardedApplication app(argc, argv);
     rt::setErrorReporter([](const QString& message) { Logger::error(message); });
     const QStringList args = QCoreApplication::arguments().mid(1);
