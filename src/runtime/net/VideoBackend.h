@@ -69,13 +69,18 @@ public:
     // Reads and decodes one play until it ends, fails or is interrupted.
     virtual void play(const PlayRequest& request, PlaySink& sink, Interrupt interrupt) = 0;
 
-    // Where the module is looked for: beside the program, then where the build put it.
+    // Where the module is looked for: beside the program, then where the build put it,
+    // unless setModulePlaces named other places (an empty list: the default again).
     // Main thread (it asks the application where the program is).
     static QStringList modulePlaces();
-    // The process's backend. The first call loads the module from places, on whichever
-    // thread makes it (a worker, so that the main thread never waits for the dynamic
-    // loader); a call meanwhile waits for it, later ones return the same. Null when the
-    // module cannot be loaded, with the reason in error.
+    static void setModulePlaces(const QStringList& places);
+    // Whether a module file is there to be loaded (it is not loaded here).
+    static bool moduleInstalled();
+    // The backend of the module in places. The first call that finds it loads it, on
+    // whichever thread makes it (a worker, so that the main thread never waits for the
+    // dynamic loader); a call meanwhile waits for it, later ones return the same. Null
+    // when the module cannot be loaded, with the reason in error; the next call tries
+    // again (the module may have been put in place since).
     static VideoBackend* instance(const QStringList& places, QString* error);
     // Loads the first of the module files in places that exists; null with the reason
     // in error when none gives a backend.
