@@ -1,0 +1,3 @@
+#include "TableDialogs.h"
+
+TableDialogs::~TableDialogs() = default;
