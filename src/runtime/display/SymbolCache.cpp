@@ -5,15 +5,23 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
 SymbolCache* s_installed = nullptr;
-// Above this many pixels a request is drawn but not kept: it is a one-off, not a symbol.
-constexpr qint64 kMaxCachedPixels = 2048LL * 2048LL;
+// A picture above this share of the bound is a one-off (a backdrop at a size
+// seen once), not a symbol: it is drawn but not kept, so it cannot flush the cache.
+constexpr qint64 kMaxShareDivisor = 4;
+
+qint64 bytesOf(const QPixmap& pm)
+{
+    return qint64(pm.width()) * pm.height() * std::max(1, pm.depth() / 8);
+}
 } // namespace
 
-SymbolCache::SymbolCache() = default;
+SymbolCache::SymbolCache(qint64 maxBytes) : m_pixmaps(maxBytes) {}
 SymbolCache::~SymbolCache()
 {
     if (s_installed == this)
@@ -79,18 +87,20 @@ QPixmap SymbolCache::pixmap(const QString& file, const QString& id, QSize sizePx
 {
     if (sizePx.isEmpty())
         return {};
-    const QString key = file + QLatin1Char('#') + id + QLatin1Char('@') + QString::number(sizePx.width()) +
-                        QLatin1Char('x') + QString::number(sizePx.height());
-    auto it = m_pixmaps.constFind(key);
-    if (it != m_pixmaps.constEnd())
-        return *it;
+    const QString element = file + QLatin1Char('#') + id;
+    const QString key = element + QLatin1Char('@') + QString::number(sizePx.width()) + QLatin1Char('x') +
+                        QString::number(sizePx.height());
+    if (const QPixmap* cached = m_pixmaps.object(key))
+        return *cached;
     QSvgRenderer* r = renderer(file);
     if (!r || !r->elementExists(id)) {
-        if (!m_warned.contains(key.section(QLatin1Char('@'), 0, 0))) {
-            m_warned.insert(key.section(QLatin1Char('@'), 0, 0), true);
+        if (!m_warned.contains(element)) {
+            m_warned.insert(element);
             qWarning() << "art element missing:" << file << id;
         }
-        return placeholder(sizePx);
+        QPixmap pm = placeholder(sizePx);
+        keep(key, pm);
+        return pm;
     }
     QImage img(sizePx, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -103,9 +113,15 @@ QPixmap SymbolCache::pixmap(const QString& file, const QString& id, QSize sizePx
     }
     ++m_renders;
     QPixmap pm = QPixmap::fromImage(std::move(img));
-    if (qint64(sizePx.width()) * sizePx.height() <= kMaxCachedPixels)
-        m_pixmaps.insert(key, pm);
+    keep(key, pm);
     return pm;
+}
+
+void SymbolCache::keep(const QString& key, const QPixmap& pm)
+{
+    const qint64 bytes = bytesOf(pm);
+    if (bytes <= maxBytes() / kMaxShareDivisor)
+        m_pixmaps.insert(key, new QPixmap(pm), bytes);
 }
 
 void SymbolCache::render(QPainter& painter, const QString& file, const QString& id, const QRectF& target)
@@ -121,6 +137,11 @@ void SymbolCache::render(QPainter& painter, const QString& file, const QString& 
 void SymbolCache::clear()
 {
     m_pixmaps.clear();
+}
+
+void SymbolCache::setMaxBytes(qint64 bytes)
+{
+    m_pixmaps.setMaxCost(std::max<qint64>(0, bytes));
 }
 
 SymbolCache& SymbolCache::current()

@@ -2,16 +2,21 @@
 // Vector art drawn by element id. One SVG file per symbol family; frame n of a
 // symbol is the element "<symbol>_<n>". Pixmaps are cached in memory keyed by
 // file, element id (which carries the frame) and pixel size, so each picture is
-// rendered once per size shown. Frame counts are found once by probing which ids
-// exist. A missing id or a broken file logs a warning and gives a white box with
-// a red cross. Main thread only.
+// rendered once per size shown. The cache holds at most maxBytes() of pixels and
+// drops the least recently drawn first, so a clip zoomed through many sizes
+// does not keep every one; a single picture above a quarter of the bound is
+// drawn but not kept. Frame counts are found once by probing which ids exist. A
+// missing id or a broken file logs one warning and gives a white box with a red
+// cross. Main thread only.
 //
 // The program installs the stage's cache; code that runs without a stage (tests,
 // benchmarks) gets a default one on first use, like Clock::current().
 
+#include <QCache>
 #include <QHash>
 #include <QPixmap>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -25,7 +30,9 @@ namespace rt {
 class SymbolCache
 {
 public:
-    SymbolCache();
+    static constexpr qint64 kDefaultMaxBytes = 64LL * 1024 * 1024;
+
+    explicit SymbolCache(qint64 maxBytes = kDefaultMaxBytes);
     ~SymbolCache();
     SymbolCache(const SymbolCache&) = delete;
     SymbolCache& operator=(const SymbolCache&) = delete;
@@ -46,6 +53,10 @@ public:
     // Drops every cached pixmap (a theme or art change).
     void clear();
     int renderCount() const { return m_renders; }
+    qint64 maxBytes() const { return m_pixmaps.maxCost(); }
+    // Lowering the bound drops the least recently drawn pixmaps at once.
+    void setMaxBytes(qint64 bytes);
+    qint64 cachedBytes() const { return m_pixmaps.totalCost(); }
 
     static SymbolCache& current();
     // Installs cache (not owned); null returns to the default one.
@@ -55,11 +66,12 @@ public:
 
 private:
     QSvgRenderer* renderer(const QString& file);
+    void keep(const QString& key, const QPixmap& pm);
 
     std::map<QString, std::unique_ptr<QSvgRenderer>> m_renderers;
     QHash<QString, int> m_frameCounts;
-    QHash<QString, QPixmap> m_pixmaps;
-    QHash<QString, bool> m_warned;
+    QCache<QString, QPixmap> m_pixmaps;
+    QSet<QString> m_warned;
     int m_renders = 0;
 };
 

@@ -16,8 +16,8 @@ ModalOverlay::ModalOverlay(const QSizeF& size, const QColor& color, qreal alpha,
     setObjectName(QStringLiteral("modalOverlay"));
     setAcceptedMouseButtons(Qt::AllButtons);
     setOpacity(0);
-    if (Stage* stage = Stage::of(this))
-        m_fade = std::make_unique<Tween>(this, "opacity", 0.0, 1.0, m_fadeMs, stage->frameClock());
+    if (Stage::of(this))
+        m_fade = std::make_unique<Tween>(this, "opacity", 0.0, 1.0, m_fadeMs);
     else
         setOpacity(1);
 }
@@ -39,12 +39,11 @@ void ModalOverlay::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void ModalOverlay::fadeOutAndDelete()
 {
     setAcceptedMouseButtons(Qt::NoButton);
-    Stage* stage = Stage::of(this);
-    if (!stage || m_fadeMs <= 0) {
+    if (!Stage::of(this) || m_fadeMs <= 0) {
         deleteLater();
         return;
     }
-    m_fade = std::make_unique<Tween>(this, "opacity", opacity(), 0.0, m_fadeMs, stage->frameClock());
+    m_fade = std::make_unique<Tween>(this, "opacity", opacity(), 0.0, m_fadeMs);
     m_fade->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) { deleteLater(); });
 }
 

@@ -123,9 +123,12 @@ void ViewMenu::setViewMenuOpen(bool open)
 
 void ViewMenu::animate(bool opening)
 {
+    if (m_tween && m_tween->isPlaying()) {
+        m_tween->reverse(); // a change of mind plays the motion back from where it stands
+        return;
+    }
     m_tween.reset();
-    Stage* stage = this->stage();
-    if (!stage || !m_panel) {
+    if (!stage() || !m_panel) {
         setVisible(opening);
         return;
     }
@@ -139,12 +142,11 @@ void ViewMenu::animate(bool opening)
         panel->setOpacity(t);
     };
     m_tween = std::make_unique<Tween>(setter, opening ? 0.0 : 1.0, opening ? 1.0 : 0.0,
-                                      opening ? kOpenMs : kCloseMs, stage->frameClock());
-    if (!opening)
-        m_tween->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) {
-            if (!m_open)
-                setVisible(false);
-        });
+                                      opening ? kOpenMs : kCloseMs);
+    m_tween->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) {
+        if (!m_open)
+            setVisible(false);
+    });
 }
 
 void ViewMenu::measure()

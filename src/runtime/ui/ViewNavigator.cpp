@@ -67,7 +67,7 @@ void ViewNavigator::replaceView(View* view, Transition transition)
             if (outgoing)
                 outgoing->setX(std::round(-sign * w * t));
         },
-        0.0, 1.0, kTransitionMs, stage->frameClock());
+        0.0, 1.0, kTransitionMs);
     m_tween->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) {
         // Deleting the tween inside its own dispatch is safe: the dispatcher stops at once.
         finishTransition();

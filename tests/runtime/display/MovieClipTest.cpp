@@ -7,6 +7,8 @@
 
 #include <QGraphicsScene>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,16 +174,53 @@ TEST(SymbolCacheTest, RendersEachElementOncePerSize)
     EXPECT_EQ(a.size(), QSize(20, 24));
 }
 
-TEST(SymbolCacheTest, MissingArtIsAWhiteBoxWithARedCross)
+int g_artWarnings = 0;
+
+void countArtWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg && text.contains(QLatin1String("art element missing")))
+        ++g_artWarnings;
+}
+
+TEST(SymbolCacheTest, MissingArtIsAWhiteBoxWithARedCrossAndOneWarning)
 {
     rt::SymbolCache cache;
+    g_artWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countArtWarnings);
     for (const auto& [file, id] : {std::pair{kCards, QStringLiteral("no_such_id")},
                                    std::pair{QStringLiteral(":/art/none.svg"), QStringLiteral("x_1")}}) {
-        const QImage img = cache.pixmap(file, id, QSize(40, 40)).toImage();
-        EXPECT_EQ(QColor(img.pixel(20, 20)).red(), 255) << id.toStdString();
-        EXPECT_LT(QColor(img.pixel(20, 20)).green(), 80) << id.toStdString();
-        EXPECT_EQ(img.pixel(20, 2), QColor(Qt::white).rgb()) << id.toStdString();
+        for (const QSize size : {QSize(40, 40), QSize(40, 40), QSize(60, 60)}) {
+            const QImage img = cache.pixmap(file, id, size).toImage();
+            EXPECT_EQ(img.size(), size);
+            EXPECT_EQ(QColor(img.pixel(20, 20)).red(), 255) << id.toStdString();
+            EXPECT_LT(QColor(img.pixel(20, 20)).green(), 80) << id.toStdString();
+            EXPECT_EQ(img.pixel(20, 2), QColor(Qt::white).rgb()) << id.toStdString();
+        }
     }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_artWarnings, 2) << "one warning per missing element, whatever the sizes asked";
+    EXPECT_EQ(cache.renderCount(), 0);
+}
+
+TEST(SymbolCacheTest, HoldsAtMostItsBoundAndKeepsNoPictureAboveAQuarterOfIt)
+{
+    rt::SymbolCache cache(100 * 1024);
+    EXPECT_EQ(cache.maxBytes(), 100 * 1024);
+    // 120 x 120 x 4 bytes is above a quarter of the bound: drawn every time, never kept.
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(cache.pixmap(kCards, "num_1", QSize(120, 120)).size(), QSize(120, 120));
+        EXPECT_EQ(cache.renderCount(), i);
+    }
+    EXPECT_EQ(cache.cachedBytes(), 0);
+    for (int side = 20; side <= 120; side += 2)
+        cache.pixmap(kCards, "num_2", QSize(side / 2, side / 2));
+    EXPECT_LE(cache.cachedBytes(), cache.maxBytes());
+    EXPECT_GT(cache.cachedBytes(), cache.maxBytes() / 2);
+    cache.setMaxBytes(10 * 1024);
+    EXPECT_LE(cache.cachedBytes(), 10 * 1024) << "a lower bound drops pictures at once";
+    const int renders = cache.renderCount();
+    cache.pixmap(kCards, "num_2", QSize(60, 60));
+    EXPECT_EQ(cache.renderCount(), renders + 1) << "the least recently drawn went first";
 }
 
 TEST_F(MovieClipTest, ArtIsRenderedAtTheSizeItCoversOnScreen)
@@ -192,6 +231,35 @@ TEST_F(MovieClipTest, ArtIsRenderedAtTheSizeItCoversOnScreen)
     const int renders = stage.symbols().renderCount();
     stage.symbols().pixmap(kCards, "huase_1", QSize(120, 120));
     EXPECT_EQ(stage.symbols().renderCount(), renders) << "the 3x picture was the one drawn";
+}
+
+TEST_F(MovieClipTest, ZoomingAClipKeepsTheCacheUnderItsBoundAndTheStillArtInIt)
+{
+    constexpr qint64 kBound = 1024 * 1024;
+    rt::SymbolCache& cache = stage.symbols();
+    cache.setMaxBytes(kBound);
+    auto* still = onStage(new rt::MovieClip(kCards, "huase"));
+    auto* zoomed = onStage(new rt::MovieClip(kCards, "paibg"));
+    zoomed->setPos(100, 0);
+    const QSize firstSize = zoomed->naturalSize().toSize();
+    const int before = cache.renderCount();
+    qint64 drawnBytes = 0;
+    for (qreal scale = 1; scale <= 3.5; scale += 0.05) {
+        zoomed->setScale(scale);
+        SceneHelpers::renderScene(stage.scene());
+        drawnBytes += qint64(std::lround(60 * scale)) * std::lround(84 * scale) * 4;
+        ASSERT_LE(cache.cachedBytes(), kBound) << "at scale " << scale;
+    }
+    EXPECT_GT(drawnBytes, 4 * kBound) << "the zoom drew far more than the bound";
+    EXPECT_GE(cache.renderCount() - before, 50);
+
+    const int renders = cache.renderCount();
+    SceneHelpers::renderScene(stage.scene());
+    EXPECT_EQ(cache.renderCount(), renders) << "what is on screen now stays cached";
+    cache.pixmap(kCards, "huase_1", still->naturalSize().toSize());
+    EXPECT_EQ(cache.renderCount(), renders) << "art drawn on every frame is never the one dropped";
+    cache.pixmap(kCards, "paibg_1", firstSize);
+    EXPECT_EQ(cache.renderCount(), renders + 1) << "the zoom's first size was dropped";
 }
 
 TEST_F(MovieClipTest, ColorMatrixTintsTheArtOnly)

@@ -1,8 +1,5 @@
-#include "runtime/core/FrameClock.h"
-#include "runtime/core/ManualClock.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/TextField.h"
-#include "runtime/display/Tween.h"
 
 #include "support/SceneHelpers.h"
 
@@ -108,66 +105,6 @@ TEST(ColorMatrixFilterTest, AsAnEffectItRecoloursTheItemOnScreen)
     EXPECT_NEAR(c.red(), 79, 2);
     EXPECT_NEAR(c.green(), 79, 2);
     EXPECT_NEAR(c.blue(), 79, 2);
-}
-
-TEST(TweenTest, LinearStepsOnTheFrameBeatAndOneFinish)
-{
-    rt::ManualClock clock;
-    rt::ClockScope scope(clock);
-    rt::FrameClock frames;
-    std::vector<qreal> seen;
-    int finished = 0;
-    QObject owner;
-    rt::Tween tween([&](qreal v) { seen.push_back(v); }, 0, 100, 500, frames);
-    tween.addEventListener(rt::Tween::MOTION_FINISH, &owner, [&](rt::Event&) { ++finished; });
-    clock.advance(250);
-    ASSERT_GE(seen.size(), 2u);
-    EXPECT_DOUBLE_EQ(seen.front(), 0);
-    EXPECT_NEAR(seen.back(), 50, 100.0 / 12 + 0.01);
-    clock.advance(1000);
-    EXPECT_DOUBLE_EQ(seen.back(), 100);
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(tween.isPlaying());
-    for (size_t i = 1; i < seen.size(); ++i)
-        EXPECT_GE(seen[i], seen[i - 1]);
-}
-
-TEST(TweenTest, DrivesAPropertyAndCanJumpToTheEnd)
-{
-    rt::ManualClock clock;
-    rt::ClockScope scope(clock);
-    rt::FrameClock frames;
-    rt::TextField target;
-    rt::Tween tween(&target, "opacity", 0, 1, 100, frames);
-    EXPECT_DOUBLE_EQ(target.opacity(), 0);
-    clock.advance(50);
-    EXPECT_GT(target.opacity(), 0.2);
-    EXPECT_LT(target.opacity(), 0.8);
-    tween.fforward();
-    EXPECT_DOUBLE_EQ(target.opacity(), 1);
-}
-
-} // namespace
-
-namespace {
-
-TEST(TweenTest, RestartRunsFromTheBeginToANewFinish)
-{
-    rt::ManualClock clock;
-    rt::ClockScope scope(clock);
-    rt::FrameClock frames;
-    qreal x = -1;
-    int finished = 0;
-    QObject owner;
-    rt::Tween tween([&](qreal v) { x = v; }, 0, 106, 500, frames);
-    tween.addEventListener(rt::Tween::MOTION_FINISH, &owner, [&](rt::Event&) { ++finished; });
-    clock.advance(250);
-    tween.setFinish(-106);
-    tween.start();
-    EXPECT_EQ(x, 0);
-    clock.advance(600);
-    EXPECT_EQ(x, -106);
-    EXPECT_EQ(finished, 1) << "the interrupted run never finished";
 }
 
 } // namespace

@@ -342,6 +342,38 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
     EXPECT_EQ(viewKeys.count("backKeyPressed"), 0) << "the open menu took BACK";
 }
 
+TEST_F(ViewMenuTest, AChangeOfMindMidwayPlaysTheMotionBackFromWhereItStands)
+{
+    rt::UIComponent* panel = menu->panel();
+    menu->setViewMenuOpen(true);
+    clock.advance(rt::ViewMenu::kOpenMs / 2);
+    const QPointF halfOpen = panel->pos();
+    const qreal halfOpacity = panel->opacity();
+    EXPECT_GT(halfOpen.y() + panel->height(), 800);
+    EXPECT_GT(halfOpacity, 0.2);
+    EXPECT_LT(halfOpacity, 0.8);
+    menu->setViewMenuOpen(false);
+    EXPECT_EQ(panel->pos(), halfOpen) << "no jump to the open position";
+    EXPECT_EQ(panel->opacity(), halfOpacity);
+    clock.advance(rt::ViewMenu::kOpenMs / 4);
+    EXPECT_GT(panel->y(), halfOpen.y());
+    EXPECT_LT(panel->opacity(), halfOpacity);
+    EXPECT_TRUE(menu->isVisible());
+    clock.advance(rt::ViewMenu::kOpenMs / 2 - rt::ViewMenu::kOpenMs / 4);
+    EXPECT_EQ(panel->opacity(), 0);
+    EXPECT_FALSE(menu->isVisible()) << "back where it started, in the time it took to get there";
+
+    menu->setViewMenuOpen(true);
+    clock.advance(rt::ViewMenu::kOpenMs);
+    menu->setViewMenuOpen(false);
+    clock.advance(rt::ViewMenu::kCloseMs / 2);
+    menu->setViewMenuOpen(true);
+    clock.advance(rt::ViewMenu::kCloseMs / 2);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(panel->opacity(), 1);
+    EXPECT_NEAR(panel->y() + panel->height(), 800, 1) << "rests on the bottom edge again";
+}
+
 TEST_F(ViewMenuTest, AScreenListeningToTheApplicationSeesTheMenuStillOpenOnBack)
 {
     rt::NativeApplication app;

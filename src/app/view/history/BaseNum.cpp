@@ -7,9 +7,9 @@
 
 #include <limits>
 
-BaseNum::BaseNum(int totalFrames, const QSizeF& naturalSize, QGraphicsItem* parent)
+BaseNum::BaseNum(int totalFrames, const QSizeF& naturalSize, int cellStep, QGraphicsItem* parent)
     : rt::MovieClip(parent), _xx(std::numeric_limits<double>::quiet_NaN()),
-      _yy(std::numeric_limits<double>::quiet_NaN()),
+      _yy(std::numeric_limits<double>::quiet_NaN()), m_cellStep(cellStep),
       m_timer(new rt::Timer(BLINK_INTERVAL_MS, BLINK_TICKS, this))
 {
     setTotalFrames(totalFrames);
@@ -29,11 +29,13 @@ void BaseNum::setData(const Record& record)
 void BaseNum::setXx(double column)
 {
     _xx = column;
+    setX(column * m_cellStep);
 }
 
 void BaseNum::setYy(double row)
 {
     _yy = row;
+    setY(row * m_cellStep);
 }
 
 void BaseNum::alert()

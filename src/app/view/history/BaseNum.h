@@ -1,7 +1,7 @@
 #pragma once
 // The base of every road cell: a code-drawn clip whose frame encodes what it
 // shows, the hand it stands for, its grid column and row (setting them moves the
-// cell by its class's step), and a blink that marks a freshly added hand.
+// cell by its road's cell step), and a blink that marks a freshly added hand.
 //
 // Frames are numbered from 1; gotoAndStop wraps numbers outside 1..totalFrames.
 // The shown size (width, height) scales the art from its natural size.
@@ -21,7 +21,7 @@ public:
     static constexpr qint64 BLINK_INTERVAL_MS = 500;
     static constexpr int BLINK_TICKS = 20;
 
-    BaseNum(int totalFrames, const QSizeF& naturalSize, QGraphicsItem* parent = nullptr);
+    BaseNum(int totalFrames, const QSizeF& naturalSize, int cellStep, QGraphicsItem* parent = nullptr);
     ~BaseNum() override;
 
     const Record& data() const { return _data; }
@@ -46,5 +46,6 @@ private:
     Record _data;
     double _xx;
     double _yy;
+    int m_cellStep;
     rt::Timer* m_timer;
 };

@@ -1,24 +1,18 @@
 #include "DaluMC.h"
 
-#include "RoadGrid.h"
-
 #include "runtime/core/Event.h"
 
-DaluMC::DaluMC(QGraphicsItem* parent) : rt::Sprite(parent), _mcs(new rt::Sprite(this))
-{
-    _mcs->setFlag(QGraphicsItem::ItemHasNoContents);
-    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-}
+// The layer stays at x 0 until the first rebuild or reset puts it at the model's x.
+DaluMC::DaluMC(QGraphicsItem* parent)
+    : ScrollingRoad(COLUMNS, ROWS, BigRoadModel::CELL_STEP, QPointF(0, BigRoadModel::LAYER_Y), parent)
+{}
 
 DaluMC::~DaluMC() = default;
 
 void DaluMC::init(const QList<Record>& records)
 {
-    reset();
     m_model.init(records);
-    for (const RoadCell& cell : m_model.cells())
-        addCell(cell, m_model.arr()[cell.hand]);
-    _mcs->setX(m_model.layerX());
+    showCells(m_model.cells(), m_model.arr(), m_model.layerX());
     rt::Event done(COMPLETE);
     dispatchEvent(done);
 }
@@ -26,52 +20,18 @@ void DaluMC::init(const QList<Record>& records)
 void DaluMC::reset()
 {
     m_model.reset();
-    while (!m_cells.empty())
-        m_cells.pop_back();
-    _mcs->setPos(m_model.layerX(), BigRoadModel::LAYER_Y);
+    showCells({}, {}, m_model.layerX());
 }
 
 DaluNum* DaluMC::addRoad(const Record& record)
 {
     const BigRoadModel::Placement placed = m_model.addRoad(record);
-    DaluNum* cell = addCell(placed.cell, record);
-    if (placed.droppedColumn >= 0)
-        dropColumn(placed.droppedColumn);
-    _mcs->setX(m_model.layerX());
-    cell->alert();
+    return static_cast<DaluNum*>(showAdded(placed.cell, record, m_model.index(), m_model.layerX()));
+}
+
+BaseNum* DaluMC::makeCell(const Record& record)
+{
+    auto* cell = new DaluNum(mcs());
+    cell->setData(record);
     return cell;
-}
-
-std::vector<DaluNum*> DaluMC::cells() const
-{
-    std::vector<DaluNum*> out;
-    out.reserve(m_cells.size());
-    for (const auto& c : m_cells)
-        out.push_back(c.get());
-    return out;
-}
-
-DaluNum* DaluMC::addCell(const RoadCell& cell, const Record& record)
-{
-    auto item = std::make_unique<DaluNum>(_mcs);
-    item->setData(record);
-    item->setXx(cell.column);
-    item->setYy(cell.row);
-    m_cells.push_back(std::move(item));
-    return m_cells.back().get();
-}
-
-void DaluMC::dropColumn(int column)
-{
-    std::erase_if(m_cells, [column](const std::unique_ptr<DaluNum>& c) { return c->xx() == column; });
-}
-
-QRectF DaluMC::ownBounds() const
-{
-    return RoadGrid::bounds(COLUMNS, ROWS, BigRoadModel::CELL_STEP);
-}
-
-void DaluMC::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    RoadGrid::paint(painter, COLUMNS, ROWS, BigRoadModel::CELL_STEP);
 }

@@ -31,25 +31,13 @@ DiscColours coloursOf(int winner)
 } // namespace
 
 DaluNum::DaluNum(QGraphicsItem* parent)
-    : BaseNum(CellFrames::DALU_FRAMES, QSizeF(kDiscDiameter, kDiscTop + kDiscDiameter), parent)
+    : BaseNum(CellFrames::DALU_FRAMES, QSizeF(kDiscDiameter, kDiscTop + kDiscDiameter), CELL_STEP, parent)
 {}
 
 void DaluNum::setData(const Record& record)
 {
     BaseNum::setData(record);
     gotoAndStop(CellFrames::dalu(record));
-}
-
-void DaluNum::setXx(double column)
-{
-    BaseNum::setXx(column);
-    setX(column * CELL_STEP);
-}
-
-void DaluNum::setYy(double row)
-{
-    BaseNum::setYy(row);
-    setY(row * CELL_STEP);
 }
 
 void DaluNum::paintFrame(QPainter* painter, int frame)

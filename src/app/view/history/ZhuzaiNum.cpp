@@ -31,25 +31,13 @@ void drawDot(QPainter* painter, const QRectF& box, const QColor& colour)
 } // namespace
 
 ZhuzaiNum::ZhuzaiNum(QGraphicsItem* parent)
-    : BaseNum(CellFrames::ZHUZAI_FRAMES, QSizeF(BEAD_SIZE, BEAD_SIZE), parent)
+    : BaseNum(CellFrames::ZHUZAI_FRAMES, QSizeF(BEAD_SIZE, BEAD_SIZE), CELL_STEP, parent)
 {}
 
 void ZhuzaiNum::setData(const Record& record)
 {
     BaseNum::setData(record);
     gotoAndStop(CellFrames::zhuzai(record));
-}
-
-void ZhuzaiNum::setXx(double column)
-{
-    BaseNum::setXx(column);
-    setX(column * CELL_STEP);
-}
-
-void ZhuzaiNum::setYy(double row)
-{
-    BaseNum::setYy(row);
-    setY(row * CELL_STEP);
 }
 
 void ZhuzaiNum::paintFrame(QPainter* painter, int frame)

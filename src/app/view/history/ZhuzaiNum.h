@@ -16,8 +16,6 @@ public:
     explicit ZhuzaiNum(QGraphicsItem* parent = nullptr);
 
     void setData(const Record& record) override;
-    void setXx(double column) override;
-    void setYy(double row) override;
 
 protected:
     void paintFrame(QPainter* painter, int frame) override;

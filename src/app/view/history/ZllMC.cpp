@@ -1,7 +1,6 @@
 #include "ZllMC.h"
 
 #include "DylNum.h"
-#include "RoadGrid.h"
 #include "XlNum.h"
 #include "ZlNum.h"
 
@@ -13,25 +12,21 @@ int slotOf(int type)
     return std::clamp(type, DerivedRoadsModel::BIG_EYE, DerivedRoadsModel::COCKROACH) - 1;
 }
 
-template <class Cell> std::unique_ptr<BaseNum> makeCell(QGraphicsItem* layer, const RoadCell& c)
+DerivedRoadNum* makeCell(int type, QGraphicsItem* layer)
 {
-    auto cell = std::make_unique<Cell>(layer);
-    cell->SetData(c.frame);
-    cell->setXx(c.column);
-    cell->setYy(c.row);
-    return cell;
+    if (type == DerivedRoadsModel::BIG_EYE)
+        return new DylNum(layer);
+    if (type == DerivedRoadsModel::SMALL)
+        return new XlNum(layer);
+    return new ZlNum(layer);
 }
 } // namespace
 
-ZllMC::ZllMC(QGraphicsItem* parent) : rt::Sprite(parent)
+ZllMC::ZllMC(QGraphicsItem* parent) : RoadBoard(COLUMNS, ROWS, DerivedRoadsModel::CELL_STEP, parent)
 {
-    for (int type = DerivedRoadsModel::BIG_EYE; type <= DerivedRoadsModel::COCKROACH; ++type) {
-        auto* layer = new rt::Sprite(this);
-        layer->setFlag(QGraphicsItem::ItemHasNoContents);
-        layer->setPos(DerivedRoadsModel::layerX(type), DerivedRoadsModel::layerY(type));
-        _container[slotOf(type)] = layer;
-    }
-    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    for (int type = DerivedRoadsModel::BIG_EYE; type <= DerivedRoadsModel::COCKROACH; ++type)
+        _container[slotOf(type)] =
+            addLayer(QPointF(DerivedRoadsModel::layerX(type), DerivedRoadsModel::layerY(type)));
 }
 
 ZllMC::~ZllMC() = default;
@@ -47,10 +42,8 @@ void ZllMC::init(const DerivedRoadsModel::Columns& dalu)
 void ZllMC::reset()
 {
     m_model.reset();
-    for (auto& road : m_cells) {
-        while (!road.empty())
-            road.pop_back();
-    }
+    for (rt::Sprite* layer : _container)
+        clearLayer(layer);
 }
 
 rt::Sprite* ZllMC::container(int type) const
@@ -60,32 +53,14 @@ rt::Sprite* ZllMC::container(int type) const
 
 std::vector<BaseNum*> ZllMC::cells(int type) const
 {
-    std::vector<BaseNum*> out;
-    for (const auto& c : m_cells[slotOf(type)])
-        out.push_back(c.get());
-    return out;
+    return cellsOf<BaseNum>(container(type));
 }
 
 void ZllMC::draw(int type)
 {
-    rt::Sprite* layer = container(type);
-    auto& road = m_cells[slotOf(type)];
     for (const RoadCell& c : m_model.cells(type)) {
-        if (type == DerivedRoadsModel::BIG_EYE)
-            road.push_back(makeCell<DylNum>(layer, c));
-        else if (type == DerivedRoadsModel::SMALL)
-            road.push_back(makeCell<XlNum>(layer, c));
-        else
-            road.push_back(makeCell<ZlNum>(layer, c));
+        DerivedRoadNum* cell = makeCell(type, container(type));
+        cell->SetData(c.frame);
+        place(cell, c);
     }
-}
-
-QRectF ZllMC::ownBounds() const
-{
-    return RoadGrid::bounds(COLUMNS, ROWS, DerivedRoadsModel::CELL_STEP);
-}
-
-void ZllMC::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    RoadGrid::paint(painter, COLUMNS, ROWS, DerivedRoadsModel::CELL_STEP);
 }

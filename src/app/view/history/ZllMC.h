@@ -1,20 +1,15 @@
 #pragma once
-// The derived roads board: a Sprite that draws an 18 x 12 grid of 12-pixel
-// cells holding the big eye road (top left), the small road (bottom left) and
-// the cockroach road (top right), each in its own cell layer (a Sprite). The
-// layout is DerivedRoadsModel's.
+// The derived roads board: an 18 x 12 grid of 12-pixel cells holding the big
+// eye road (top left), the small road (bottom left) and the cockroach road (top
+// right), each in its own cell layer. The layout is DerivedRoadsModel's.
 
 #include "DerivedRoadsModel.h"
-
-#include "runtime/display/Sprite.h"
+#include "RoadBoard.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
-class BaseNum;
-
-class ZllMC : public rt::Sprite
+class ZllMC : public RoadBoard
 {
     Q_OBJECT
 public:
@@ -34,15 +29,9 @@ public:
     // The cells of road type 1..3, in drawing order.
     std::vector<BaseNum*> cells(int type) const;
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    QRectF ownBounds() const override;
-
 private:
     void draw(int type);
 
     DerivedRoadsModel m_model;
     std::array<rt::Sprite*, 3> _container;
-    std::array<std::vector<std::unique_ptr<BaseNum>>, 3> m_cells;
 };

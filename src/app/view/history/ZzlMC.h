@@ -1,18 +1,16 @@
 #pragma once
-// The bead plate board: a Sprite that draws a 9 x 6 grid of 24-pixel cells and
-// holds the cell layer `mcs` (a Sprite) that scrolls left as old columns are
-// dropped. The layout is BeadPlateModel's; the board keeps one ZhuzaiNum per
-// visible cell, shown 23 pixels across.
+// The bead plate board: a 9 x 6 grid of 24-pixel cells with the cell layer
+// `mcs` that scrolls left as old columns are dropped. The layout is
+// BeadPlateModel's; the board shows one ZhuzaiNum per visible cell, shown 23
+// pixels across.
 
 #include "BeadPlateModel.h"
+#include "ScrollingRoad.h"
 #include "ZhuzaiNum.h"
 
-#include "runtime/display/Sprite.h"
-
-#include <memory>
 #include <vector>
 
-class ZzlMC : public rt::Sprite
+class ZzlMC : public ScrollingRoad
 {
     Q_OBJECT
 public:
@@ -29,19 +27,11 @@ public:
     ZhuzaiNum* addRoad(const Record& record);
 
     const BeadPlateModel& model() const { return m_model; }
-    rt::Sprite* mcs() const { return _mcs; }
-    std::vector<ZhuzaiNum*> cells() const;
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    std::vector<ZhuzaiNum*> cells() const { return cellsOf<ZhuzaiNum>(mcs()); }
 
 protected:
-    QRectF ownBounds() const override;
+    BaseNum* makeCell(const Record& record) override;
 
 private:
-    ZhuzaiNum* addCell(const RoadCell& cell, const Record& record);
-    void dropBefore(int firstColumn);
-
     BeadPlateModel m_model;
-    rt::Sprite* _mcs;
-    std::vector<std::unique_ptr<ZhuzaiNum>> m_cells;
 };

@@ -305,8 +305,10 @@ TEST(DaluMCTest, ScrollingMovesTheLayerAndDropsTheOldestCells)
     DaluMC board;
     board.init(hands("P,B,P,B,P,B,P,B,P"));
     EXPECT_EQ(board.mcs()->x(), 2);
+    const QPointer<DaluNum> oldest = board.cells().front();
     board.addRoad(hand("B"));
     EXPECT_EQ(board.mcs()->x(), -22);
+    EXPECT_TRUE(oldest.isNull()) << "a dropped cell is destroyed, not just hidden";
     ASSERT_EQ(board.cells().size(), 9u);
     EXPECT_EQ(board.cells().front()->xx(), 1);
     EXPECT_EQ(board.cells().front()->mapToItem(&board, QPointF(0, 0)), QPointF(2, 0));
@@ -323,6 +325,27 @@ TEST(ZzlMCTest, BeadsAreShownAt23PixelsFromTheLayersCorner)
     EXPECT_EQ(second, QRectF(1, 25, 23, 23));
     board.reset();
     EXPECT_TRUE(board.cells().empty());
+}
+
+TEST(ZzlMCTest, TheFiftyFifthBeadDropsTheFirstColumnAndTheRestMoveLeft)
+{
+    ZzlMC board;
+    board.init(hands(times(54, "P")));
+    ASSERT_EQ(board.cells().size(), 54u);
+    const QPointer<ZhuzaiNum> first = board.cells().front();
+    const ZhuzaiNum* second = board.cells()[6];
+    ZhuzaiNum* added = board.addRoad(hand("B"));
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(board.cells().size(), 49u);
+    EXPECT_EQ(board.cells().front(), second);
+    EXPECT_EQ(board.cells().back(), added);
+    EXPECT_EQ(board.mcs()->x(), 1 - 24);
+    EXPECT_EQ(second->mapToItem(&board, QPointF(0, 0)), QPointF(1, 1)) << "column 1 now where column 0 was";
+    EXPECT_EQ(added->mapToItem(&board, QPointF(0, 0)), QPointF(1 + 8 * 24, 1));
+    EXPECT_TRUE(added->timer()->running());
+    board.init(hands("B"));
+    EXPECT_EQ(board.cells().size(), 1u);
+    EXPECT_EQ(board.mcs()->pos(), QPointF(1, 1));
 }
 
 TEST(ZllMCTest, LayersSitWhereEachRoadsGridBegins)
