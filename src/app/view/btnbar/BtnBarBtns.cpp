@@ -7,7 +7,6 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Stage.h"
 #include "runtime/display/Tween.h"
 
 BtnBarBtns::BtnBarBtns(QGraphicsItem* parent) : rt::Sprite(parent)
@@ -67,12 +66,11 @@ void BtnBarBtns::scrollLeft()
 
 void BtnBarBtns::slide(qreal finish, BtnBarBtn* wrapping, qreal pictureX)
 {
-    rt::Stage* stage = rt::Stage::of(this);
     if (myTween) {
         myTween->setFinish(finish);
         myTween->start();
-    } else if (stage) {
-        myTween = std::make_unique<rt::Tween>(this, "x", x(), finish, kSlideMs, stage->frameClock());
+    } else {
+        myTween = std::make_unique<rt::Tween>(this, "x", x(), finish, kSlideMs);
         myTween->addEventListener(rt::Tween::MOTION_FINISH, this, [this](rt::Event&) { onFinish(); });
     }
     dropPicture();
@@ -80,11 +78,6 @@ void BtnBarBtns::slide(qreal finish, BtnBarBtn* wrapping, qreal pictureX)
     bm = new rt::Bitmap(wrapping->bm, this);
     bm->setMouseEnabled(false);
     bm->setPos(pictureX, kButtonY);
-    if (!myTween) {
-        // Off a stage nothing beats the slide: it lands at once.
-        setX(finish);
-        onFinish();
-    }
 }
 
 void BtnBarBtns::dropPicture()

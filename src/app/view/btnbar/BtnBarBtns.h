@@ -5,8 +5,7 @@
 // around slides in from the other side; when it ends the tabs are re-ordered, the
 // middle one is chosen and "onSelectIndex" is dispatched, once per slide. A slide
 // asked for while one runs starts over towards the new side; a tap during a slide
-// is ignored. Starts with the cards tab in the middle. Main thread only; the
-// slide runs on the stage's frame clock (off a stage it completes at once).
+// is ignored. Starts with the cards tab in the middle. Main thread only.
 
 #include "runtime/display/Sprite.h"
 

@@ -40,9 +40,7 @@ protected:
             out[i] = strip->btns[i] == strip->a_btn ? 0 : strip->btns[i] == strip->b_btn ? 1 : 2;
         return out;
     }
-    // A slide lands on the first frame beat at or after its end.
-    static constexpr qint64 kFrameMs = 42;
-    void finishSlide() { clock.advance(BtnBarBtns::kSlideMs + kFrameMs); }
+    void finishSlide() { clock.advance(BtnBarBtns::kSlideMs); }
 
     rt::ManualClock clock;
     rt::ClockScope scope{clock};
@@ -135,9 +133,9 @@ TEST_F(BtnBarTest, TapsDuringASlideAreIgnoredAndAScrollRestartsIt)
 
     bar->scrollRight(); // the screen asks for the other way mid-slide
     EXPECT_EQ(strip->x(), 0) << "the slide starts over";
-    clock.advance(BtnBarBtns::kSlideMs - kFrameMs);
+    clock.advance(BtnBarBtns::kSlideMs - 1);
     EXPECT_TRUE(events.types().isEmpty());
-    clock.advance(2 * kFrameMs);
+    clock.advance(1);
     EXPECT_EQ(events.count("onSelectIndex"), 1) << "one re-ordering, at the end";
     EXPECT_EQ(strip->index(), BtnBarBtns::kBetTab);
     clock.advance(2000);

@@ -20,7 +20,7 @@ protected:
         enterScreen();
     }
     int tab() const { return view->bbar->mc->bar->index(); }
-    void settle() { clock.advance(BtnBarBtns::kSlideMs + 42); }
+    void settle() { clock.advance(BtnBarBtns::kSlideMs); }
     // Slides left until the tab is in front.
     void bringToFront(int index)
     {
