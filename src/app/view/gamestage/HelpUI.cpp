@@ -10,8 +10,6 @@ HelpUI::HelpUI(QGraphicsItem* parent) : rt::UIComponent(parent), m_page(new Help
     m_page->setHeight(Param::stageHeight);
     setWidth(Param::stageWidth);
     setHeight(Param::stageHeight);
-    // The page only changes with the language; drawing it from a cache keeps taps and slides cheap.
-    setCacheMode(DeviceCoordinateCache);
 }
 
 HelpUI::~HelpUI() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The help overlay of the game screen: the help page of the current language
-// (HelpMC) stretched over the whole stage, drawn once into a cache. The screen
-// closes it on a tap anywhere on it. Main thread only.
+// (HelpMC) stretched over the whole stage; the art cache keeps the page drawn
+// at that size. The screen closes it on a tap anywhere on it. Main thread only.
 
 #include "runtime/ui/UIComponent.h"
 

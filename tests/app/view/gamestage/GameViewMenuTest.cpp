@@ -111,6 +111,21 @@ TEST_F(GameViewMenuTest, TheHelpCoversTheStageAndATapAnywhereClosesIt)
     EXPECT_EQ(SceneHelpers::findItem(stage.scene(), "help_mc"), nullptr);
 }
 
+TEST_F(GameViewMenuTest, TheHelpPageInEachLanguage)
+{
+    enterScreen();
+    choose(view->menu_h);
+    clock.runDue();
+    const char* names[] = {"tw", "zh", "en", "th"};
+    for (int frame = 1; frame <= 4; ++frame) {
+        Langnage::setLangnage(frame);
+        EXPECT_EQ(view->help_mc->page()->currentFrame(), frame);
+        SceneHelpers::savePng(SceneHelpers::renderScene(stage.scene()),
+                              QStringLiteral("game/help_320x480_%1").arg(QLatin1String(names[frame - 1])));
+    }
+    Langnage::setLangnage(1);
+}
+
 TEST_F(GameViewMenuTest, TheAccountQuestionOpensThePageOnlyOnYesAndTheTableStays)
 {
     QStringList opened;
