@@ -2,6 +2,7 @@
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ui/StyleKeys.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -22,6 +23,8 @@ MyBusyIndicator::MyBusyIndicator(QGraphicsItem* parent)
 {
     setOpacity(kOwnAlpha);
     setAcceptedMouseButtons(Qt::NoButton);
+    setMinWidth(DEFAULT_MINIMUM_SIZE);
+    setMinHeight(DEFAULT_MINIMUM_SIZE);
     addEventListener(ADDED_TO_STAGE, this, [this](rt::Event&) {
         computeEffectiveVisibility();
         if (canRotate())
@@ -33,11 +36,6 @@ MyBusyIndicator::MyBusyIndicator(QGraphicsItem* parent)
 MyBusyIndicator::~MyBusyIndicator()
 {
     stopRotation();
-}
-
-QStringList MyBusyIndicator::typeChain() const
-{
-    return QStringList{QStringLiteral("MyBusyIndicator")} + rt::UIComponent::typeChain();
 }
 
 double MyBusyIndicator::applicationDPIValue() const
@@ -80,17 +78,11 @@ void MyBusyIndicator::commitProperties()
 
 void MyBusyIndicator::measure()
 {
-    const double dpi = applicationDPIValue();
-    double size = DEFAULT_MINIMUM_SIZE;
-    if (dpi == 320)
-        size = 52;
-    else if (dpi == 240)
-        size = 40;
-    else if (dpi == 160)
-        size = 26;
-    setMeasuredSize(size, size);
-    setMinWidth(DEFAULT_MINIMUM_SIZE);
-    setMinHeight(DEFAULT_MINIMUM_SIZE);
+    const rt::ComputedStyle& s = computedStyle();
+    const QVariant w = s.value(rt::style::measuredDefaultWidth);
+    const QVariant h = s.value(rt::style::measuredDefaultHeight);
+    setMeasuredSize(w.isValid() ? w.toDouble() : DEFAULT_MINIMUM_SIZE,
+                    h.isValid() ? h.toDouble() : DEFAULT_MINIMUM_SIZE);
 }
 
 void MyBusyIndicator::updateDisplayList(qreal w, qreal h)
@@ -106,11 +98,11 @@ void MyBusyIndicator::styleChanged(const QString& name)
 {
     rt::UIComponent::styleChanged(name);
     const bool all = name.isEmpty() || name == QLatin1String("styleName");
-    if ((all || name == QLatin1String("rotationInterval")) && isRotating()) {
+    if ((all || name == ROTATION_INTERVAL) && isRotating()) {
         stopRotation();
         startRotation();
     }
-    if (all || name == QLatin1String("symbolColor"))
+    if (all || name == rt::style::symbolColor)
         updateSpinner(m_spinnerDiameter);
 }
 
@@ -129,7 +121,7 @@ void MyBusyIndicator::updateSpinner(double diameter)
     if (wasRotating)
         stopRotation();
     m_spinnerDiameter = int(diameter);
-    m_spokeColor = QRgb(getStyle(QStringLiteral("symbolColor")).toUInt()) & 0xFFFFFF;
+    m_spokeColor = computedStyle().symbolColor.rgb() & 0xFFFFFF;
     drawSpinner();
     if (wasRotating)
         startRotation();
@@ -176,7 +168,7 @@ void MyBusyIndicator::startRotation()
 {
     if (m_rotating)
         return;
-    const QVariant style = getStyle(QStringLiteral("rotationInterval"));
+    const QVariant style = getStyle(ROTATION_INTERVAL);
     bool ok = false;
     double interval = style.isValid() ? style.toDouble(&ok) : 0;
     if (!ok || std::isnan(interval))

@@ -4,8 +4,9 @@
 // own visible flag is set (hiding an ancestor does not stop it), and stops the
 // moment it leaves the stage. Styles: "rotationInterval" (ms between ticks,
 // default 50, never below 16.6) and "symbolColor" (the spokes' RGB colour,
-// black when unset). Its measured size follows the DPI class: 26, 40 or 52 px
-// for 160, 240 and 320, else 20. The whole spinner is drawn at 60 % opacity.
+// black when unset). It measures the "measuredDefaultWidth/Height" the theme
+// gives it per DPI class (ThemeDefaults: 26, 40 or 52 px for 160, 240 and
+// 320), else 20. The whole spinner is drawn at 60 % opacity.
 
 #include "runtime/core/Clock.h"
 #include "runtime/ui/UIComponent.h"
@@ -23,10 +24,10 @@ public:
     static constexpr double DEFAULT_MINIMUM_SIZE = 20;
     static constexpr double kMinRotationIntervalMs = 16.6;
     static constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180;
+    static inline const QString ROTATION_INTERVAL = QStringLiteral("rotationInterval");
 
     explicit MyBusyIndicator(QGraphicsItem* parent = nullptr);
     ~MyBusyIndicator() override;
-    QStringList typeChain() const override;
 
     double applicationDPIValue() const;
     bool isRotating() const { return m_rotating; }

@@ -1,6 +1,9 @@
 #pragma once
 // A notification with a type string and a payload, dispatched synchronously by
 // an EventDispatcher. Subclasses add typed fields; listeners reach them with as<T>().
+// target is the dispatcher the event was sent to; an event that bubbles (a
+// click from a button up through its containers) keeps that target, and
+// currentTarget is the dispatcher whose listeners run now.
 
 #include <QString>
 #include <QVariant>
@@ -24,7 +27,11 @@ public:
     // The payload: a record registered with Q_DECLARE_METATYPE, a number, a string or a list.
     QVariant data;
 
+    enum class Phase { AtTarget = 2, Bubbling = 3 };
+
     EventDispatcher* target() const { return m_target; }
+    EventDispatcher* currentTarget() const { return m_currentTarget; }
+    Phase eventPhase() const { return m_phase; }
     void stopImmediatePropagation() { m_stopped = true; }
     bool isPropagationStopped() const { return m_stopped; }
 
@@ -37,7 +44,9 @@ private:
     bool m_bubbles = false;
     bool m_cancelable = false;
     bool m_stopped = false;
+    Phase m_phase = Phase::AtTarget;
     EventDispatcher* m_target = nullptr;
+    EventDispatcher* m_currentTarget = nullptr;
 };
 
 } // namespace rt

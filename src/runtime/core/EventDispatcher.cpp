@@ -61,6 +61,21 @@ bool EventDispatcher::hasEventListener(const QString& type) const
 bool EventDispatcher::dispatchEvent(Event& event)
 {
     event.m_target = this;
+    event.m_phase = Event::Phase::AtTarget;
+    return runListeners(event);
+}
+
+bool EventDispatcher::dispatchBubbling(Event& event)
+{
+    if (!event.m_target)
+        return dispatchEvent(event);
+    event.m_phase = Event::Phase::Bubbling;
+    return runListeners(event);
+}
+
+bool EventDispatcher::runListeners(Event& event)
+{
+    event.m_currentTarget = this;
     event.m_stopped = false;
     // A snapshot: listeners added now wait for the next dispatch; removed ones are skipped.
     std::vector<std::shared_ptr<Entry>> snapshot;

@@ -40,6 +40,9 @@ public:
 
     // Returns false when a listener stopped the event's propagation.
     bool dispatchEvent(Event& event);
+    // One step of a bubbling event on its way up from event.target(), which it keeps;
+    // listeners here see this dispatcher as the currentTarget.
+    bool dispatchBubbling(Event& event);
     // Convenience for events that carry only a type and a payload.
     bool dispatchEvent(const QString& type, const QVariant& data = {});
 
@@ -55,6 +58,7 @@ private:
         bool removed = false;
     };
     bool isDead(const Entry& e) const { return e.removed || (e.hasOwner && e.owner.isNull()); }
+    bool runListeners(Event& event);
     void purge();
 
     std::vector<std::shared_ptr<Entry>> m_entries;

@@ -129,13 +129,17 @@ void Sprite::dispatchClick(QGraphicsItem* item)
     for (QGraphicsItem* it = item; it; it = it->parentItem())
         if (QGraphicsObject* obj = it->toGraphicsObject())
             chain.emplace_back(obj);
+    // One event all the way up: each container sees the tapped item as its target.
+    Event e(CLICK, {}, true);
+    bool first = true;
     for (auto& obj : chain) {
-        if (!obj)
+        // Gone, or the tapped item itself is gone (its listeners' target would dangle).
+        if (!obj || !chain.front())
             return;
         if (auto* d = dynamic_cast<EventDispatcher*>(obj.data())) {
-            Event e(CLICK, {}, true);
             bool stopped = false;
-            guardCall("click", [&] { stopped = !d->dispatchEvent(e); });
+            guardCall("click", [&] { stopped = !(first ? d->dispatchEvent(e) : d->dispatchBubbling(e)); });
+            first = false;
             if (stopped)
                 return;
         }

@@ -1,9 +1,15 @@
 #pragma once
 // A display container: no drawing of its own, children give it its size. It
 // dispatches "click" (a press and a release over it, so also a tap) and lets the
-// click bubble to the Sprites and components above it. `mouseEnabled` false makes
-// it ignore presses; `mouseChildren` false does the same for everything inside,
-// so a touch passes through to what lies beneath.
+// click bubble to the Sprites and components above it; each of them sees the
+// tapped item as the event's target and itself as its currentTarget.
+// `mouseEnabled` false makes it ignore presses; `mouseChildren` false does the
+// same for everything inside, so a touch passes through to what lies beneath.
+//
+// Size: width and height are the bounds times the scale, and setting them
+// changes the scale (a symbol drawn at 100 px and set to 50 is drawn at half
+// scale). A component's width (UIComponent) is different: a layout sets it and
+// the component lays itself out at that size, unscaled.
 
 #include "runtime/core/EventDispatcher.h"
 
@@ -30,7 +36,7 @@ public:
     // Size in the parent's units: the unscaled bounds times the scale.
     qreal width() const;
     qreal height() const;
-    // Sets the scale so that the width (height) becomes w (h); no-op while the bounds are empty.
+    // Scales so that the width (height) becomes w (h); no-op while the bounds are empty.
     void setWidth(qreal w);
     void setHeight(qreal h);
     qreal scaleX() const { return m_scaleX; }
@@ -48,7 +54,8 @@ public:
     // The first direct child whose objectName is name, or null.
     QGraphicsObject* getChildByName(const QString& name) const;
 
-    // Sends "click" to item and up through every ancestor that dispatches events.
+    // Sends "click" to item and bubbles it up through every ancestor that dispatches events;
+    // a listener that stops its propagation ends the bubbling.
     static void dispatchClick(QGraphicsItem* item);
 
 protected:

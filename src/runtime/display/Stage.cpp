@@ -7,6 +7,7 @@
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/PopUpManager.h"
 #include "runtime/ui/Theme.h"
+#include "runtime/ui/UIComponent.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -76,11 +77,38 @@ Stage::Stage(const Metrics& metrics, QObject* parent)
         m_layers[i] = layer;
     }
     SymbolCache::install(m_symbols.get());
+    m_theme->setChangeHandler([this] { restyleComponents(); });
     m_popUps = std::make_unique<PopUpManager>(*this);
+}
+
+void Stage::restyleComponents()
+{
+    for (QGraphicsItem* item : m_scene->items())
+        if (auto* c = qgraphicsitem_cast<UIComponent*>(item))
+            c->themeChanged();
+}
+
+void Stage::setSize(const QSize& sizePx)
+{
+    if (sizePx == m_metrics.sizePx || sizePx.isEmpty())
+        return;
+    m_metrics.sizePx = sizePx;
+    m_scene->setSceneRect(0, 0, sizePx.width(), sizePx.height());
+    if (m_view) {
+        m_view->setFixedSize(sizePx);
+        m_view->setSceneRect(m_scene->sceneRect());
+    }
+    // Components on a layer size themselves against the stage.
+    for (Sprite* layer : m_layers)
+        for (QGraphicsItem* child : layer->childItems())
+            if (auto* c = qgraphicsitem_cast<UIComponent*>(child))
+                c->invalidateSize();
+    dispatchEvent(RESIZE);
 }
 
 Stage::~Stage()
 {
+    m_theme->setChangeHandler({});
     m_popUps.reset();
     m_view.reset();
     m_scene.reset(); // items first: they may reach the stage's services while going
@@ -121,18 +149,30 @@ Sprite& Stage::layer(Layer layer)
     return *m_layers[int(layer)];
 }
 
-void Stage::setKeyHandler(Layer layer, QObject* owner, KeyHandler handler)
+void Stage::pushKeyHandler(Layer layer, QObject* owner, KeyHandler handler)
 {
-    m_keyHandlers[int(layer)] = {owner, std::move(handler)};
+    m_keyHandlers.push_back({layer, owner, std::make_shared<KeyHandler>(std::move(handler))});
+}
+
+void Stage::removeKeyHandler(const QObject* owner)
+{
+    std::erase_if(m_keyHandlers, [owner](const KeyEntry& e) { return e.owner.data() == owner; });
 }
 
 bool Stage::deliverKey(quint32 keyCode)
 {
-    for (int i = 2; i >= 0; --i) {
-        KeyEntry& entry = m_keyHandlers[i];
-        if (entry.owner && entry.handler && entry.handler(keyCode))
+    std::erase_if(m_keyHandlers, [](const KeyEntry& e) { return !e.owner; });
+    // A snapshot: a handler may push or remove handlers (open a dialog, close the menu).
+    std::vector<KeyEntry> order(m_keyHandlers.rbegin(), m_keyHandlers.rend());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const KeyEntry& a, const KeyEntry& b) { return int(a.layer) > int(b.layer); });
+    auto stillThere = [this](const KeyEntry& entry) {
+        return entry.owner && std::any_of(m_keyHandlers.begin(), m_keyHandlers.end(),
+                                          [&](const KeyEntry& e) { return e.handler == entry.handler; });
+    };
+    for (const KeyEntry& entry : order)
+        if (stillThere(entry) && (*entry.handler)(keyCode))
             return true;
-    }
     return false;
 }
 

@@ -7,11 +7,18 @@
 // stage lives), the Theme and the PopUpManager.
 //
 // Window size and DPI class (160, 240 or 320) come from the screen; the settings
-// "size" (WIDTHxHEIGHT) and "dpi" override them.
+// "size" (WIDTHxHEIGHT) and "dpi" override them. setSize changes the size later
+// (a turned device): components sized in percent of the stage lay out again,
+// and "resize" is dispatched.
+//
+// A change of the theme's rules restyles every component on the stage.
 //
 // Device keys: the stage listens to a NativeApplication and hands BACK and MENU
-// to the topmost layer that takes them: the pop-ups, then the menu, then the
-// screen. Main thread only.
+// to the key handlers, a stack per layer: the pop-up layer's first, then the
+// menu's, then the screen's, and within a layer the newest first. A handler
+// that returns false passes the key on. A handler is removed by its owner or
+// when its owner is destroyed, so a second navigator or menu on a layer only
+// goes before the first while it is there. Main thread only.
 
 #include "runtime/core/EventDispatcher.h"
 
@@ -20,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -46,6 +54,7 @@ public:
     static constexpr QSize kDefaultSizePx{480, 800};
     // The stage routes device keys after every listener of default priority on the application.
     static constexpr int kKeyRoutingPriority = -100;
+    static inline const QString RESIZE = QStringLiteral("resize");
 
     struct Metrics
     {
@@ -70,6 +79,7 @@ public:
     void show();
 
     QSize size() const { return m_metrics.sizePx; }
+    void setSize(const QSize& sizePx);
     qreal stageWidth() const { return m_metrics.sizePx.width(); }
     qreal stageHeight() const { return m_metrics.sizePx.height(); }
     int dpiClass() const { return m_metrics.dpiClass; }
@@ -80,18 +90,22 @@ public:
     Theme& theme() { return *m_theme; }
     PopUpManager& popUps() { return *m_popUps; }
 
-    // A layer's key handler returns true when it took the key.
+    // A key handler returns true when it took the key.
     using KeyHandler = std::function<bool(quint32 keyCode)>;
-    void setKeyHandler(Layer layer, QObject* owner, KeyHandler handler);
+    // Puts handler on top of the layer's stack until removeKeyHandler(owner) or owner's end.
+    void pushKeyHandler(Layer layer, QObject* owner, KeyHandler handler);
+    void removeKeyHandler(const QObject* owner);
     bool deliverKey(quint32 keyCode);
     void listenTo(NativeApplication& app);
 
 private:
     struct KeyEntry
     {
+        Layer layer;
         QPointer<QObject> owner;
-        KeyHandler handler;
+        std::shared_ptr<KeyHandler> handler;
     };
+    void restyleComponents();
     Metrics m_metrics;
     std::unique_ptr<QGraphicsScene> m_scene;
     std::unique_ptr<QGraphicsView> m_view;
@@ -100,7 +114,7 @@ private:
     std::unique_ptr<Theme> m_theme;
     Sprite* m_layers[3] = {};
     std::unique_ptr<PopUpManager> m_popUps;
-    KeyEntry m_keyHandlers[3];
+    std::vector<KeyEntry> m_keyHandlers; // oldest first
 };
 
 } // namespace rt

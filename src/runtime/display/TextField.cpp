@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ TextField::~TextField() = default;
 
 void TextField::changed()
 {
-    m_cacheValid = false;
+    m_linesValid = false;
     prepareGeometryChange();
     update();
 }
@@ -36,22 +36,26 @@ void TextField::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_layout.reset();
     changed();
 }
 
 void TextField::setFont(const QFont& font)
 {
     m_font = font;
+    m_layout.reset();
     changed();
 }
 
 void TextField::setFontFamily(const QString& family)
 {
     QStringList families = defaultFamilies();
-    families.prepend(family);
+    if (!family.isEmpty())
+        families.prepend(family);
     if (families == m_font.families())
         return;
     m_font.setFamilies(families);
+    m_layout.reset();
     changed();
 }
 
@@ -61,6 +65,7 @@ void TextField::setFontSize(qreal px)
     if (size == m_font.pixelSize())
         return;
     m_font.setPixelSize(size);
+    m_layout.reset();
     changed();
 }
 
@@ -69,6 +74,7 @@ void TextField::setBold(bool bold)
     if (bold == m_font.bold())
         return;
     m_font.setBold(bold);
+    m_layout.reset();
     changed();
 }
 
@@ -116,55 +122,50 @@ void TextField::setBox(const QSizeF& size)
 
 const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
 {
-    // boundingRect asks for the size often; lay the text out once per change.
-    if (m_cacheValid && m_cacheWidth == maxWidth)
-        return m_cacheLines;
-    m_cacheLines = computeLines(maxWidth);
-    m_cacheWidth = maxWidth;
-    m_cacheValid = true;
-    return m_cacheLines;
-}
-
-std::vector<TextField::Line> TextField::computeLines(qreal maxWidth) const
-{
-    QFontMetricsF fm(m_font);
-    std::vector<Line> lines;
-    const QStringList paragraphs = m_text.split(QLatin1Char('\n'));
-    for (const QString& para : paragraphs) {
-        if (!m_wrap || maxWidth <= 0) {
-            lines.push_back({para, fm.horizontalAdvance(para)});
-            continue;
-        }
-        // Break at word boundaries (Thai and Chinese too) where the line would overflow.
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
-        int start = 0;
-        int lastBreak = -1;
-        int pos = 0;
-        while ((pos = finder.toNextBoundary()) != -1) {
-            const QString candidate = para.mid(start, pos - start);
-            if (fm.horizontalAdvance(candidate.trimmed()) > maxWidth && lastBreak > start) {
-                const QString line = para.mid(start, lastBreak - start).trimmed();
-                lines.push_back({line, fm.horizontalAdvance(line)});
-                start = lastBreak;
-            }
-            lastBreak = pos;
-        }
-        const QString rest = para.mid(start).trimmed();
-        lines.push_back({rest, fm.horizontalAdvance(rest)});
+    const bool wrap = m_wrap && maxWidth > 0;
+    const qreal width = wrap ? maxWidth : -1;
+    if (m_linesValid && m_linesWidth == width)
+        return m_lines;
+    if (!m_layout) {
+        // The text's own line breaks become forced breaks of the one layout.
+        QString text = m_text;
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        m_layout = std::make_unique<QTextLayout>(text, m_font);
+        QTextOption option;
+        // Between words where possible; a word longer than the line (a URL) is broken inside.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout->setTextOption(option);
     }
-    return lines;
+    constexpr qreal kUnbounded = 1e9;
+    m_lines.clear();
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(wrap ? maxWidth : kUnbounded);
+        m_lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+    }
+    m_layout->endLayout();
+    if (m_lines.empty())
+        m_lines.push_back({0, 0, 0});
+    m_linesWidth = width;
+    m_linesValid = true;
+    return m_lines;
 }
 
-QSizeF TextField::textSize() const
+QSizeF TextField::textSizeForWidth(qreal width) const
 {
     QFontMetricsF fm(m_font);
-    const qreal inner = m_box.isEmpty() ? -1 : m_box.width() - 2 * m_padding;
+    const qreal inner = width > 0 ? std::max<qreal>(1, width - 2 * m_padding) : -1;
     const auto& lines = layoutLines(inner);
     qreal w = 0;
     for (const Line& l : lines)
         w = std::max(w, l.width);
-    const qreal h = fm.height() + (lines.size() - 1) * fm.lineSpacing() * m_lineHeight;
+    const qreal h = fm.height() + qreal(lines.size() - 1) * fm.lineSpacing() * m_lineHeight;
     return {std::ceil(w + 2 * m_padding), std::ceil(h + 2 * m_padding)};
+}
+
+QSizeF TextField::textSize() const
+{
+    return textSizeForWidth(m_box.isEmpty() ? -1 : m_box.width());
 }
 
 QRectF TextField::ownBounds() const
@@ -178,9 +179,9 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         return;
     const QRectF box = ownBounds().adjusted(m_padding, m_padding, -m_padding, -m_padding);
     QFontMetricsF fm(m_font);
-    const auto lines = layoutLines(m_box.isEmpty() ? -1 : box.width());
+    const auto& lines = layoutLines(m_box.isEmpty() ? -1 : box.width());
     const qreal step = fm.lineSpacing() * m_lineHeight;
-    const qreal total = fm.height() + (lines.size() - 1) * step;
+    const qreal total = fm.height() + qreal(lines.size() - 1) * step;
     qreal y = box.top();
     if (m_align & Qt::AlignVCenter)
         y = box.top() + (box.height() - total) / 2;
@@ -192,13 +193,17 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->setFont(m_font);
     painter->setPen(m_color);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    for (const Line& l : lines) {
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const Line& l = lines[size_t(i)];
         qreal x = box.left();
         if (m_align & Qt::AlignHCenter)
             x = box.left() + (box.width() - l.width) / 2;
         else if (m_align & Qt::AlignRight)
             x = box.right() - l.width;
-        painter->drawText(QPointF(x, y + fm.ascent()), l.text);
+        // Each line draws its own shaped glyphs: nothing is measured or shaped again here.
+        const QTextLine line = m_layout->lineAt(i);
+        if (line.isValid())
+            line.draw(painter, QPointF(x - line.x(), y + fm.ascent() - line.ascent() - line.y()));
         y += step;
     }
     painter->restore();

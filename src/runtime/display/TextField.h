@@ -2,14 +2,20 @@
 // A plain-text display item: the text is never read as HTML. Font family, pixel
 // size, weight, colour, alignment and wrapping are set directly. With a fixed
 // box (setBox) the text is laid out and clipped inside it; without one the item
-// takes the size of its text. `wordWrap` breaks lines at the box width; without
-// it lines break only at the text's own line breaks.
+// takes the size of its text. `wordWrap` breaks lines at the box width (between
+// words, and inside a word longer than the box); without it lines break only at
+// the text's own line breaks. Lines are laid out once per text, font and width.
 
 #include "Sprite.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTextOption>
+
+#include <memory>
+#include <vector>
+
+class QTextLayout;
 
 namespace rt {
 
@@ -48,6 +54,8 @@ public:
     QSizeF box() const { return m_box; }
     // The size the text needs: at the box width when wrapping, else unbounded.
     QSizeF textSize() const;
+    // The size the text needs when wrapped at width (unbounded when width <= 0 or not wrapping).
+    QSizeF textSizeForWidth(qreal width) const;
 
 protected:
     QRectF ownBounds() const override;
@@ -56,11 +64,12 @@ protected:
 private:
     struct Line
     {
-        QString text;
+        int start;
+        int length;
         qreal width;
     };
+    // The lines at maxWidth (<= 0: unbounded), laid out again only when text, font or width change.
     const std::vector<Line>& layoutLines(qreal maxWidth) const;
-    std::vector<Line> computeLines(qreal maxWidth) const;
     void changed();
 
     QString m_text;
@@ -71,9 +80,11 @@ private:
     qreal m_lineHeight = 1.0;
     qreal m_padding = 0;
     QSizeF m_box;
-    mutable bool m_cacheValid = false;
-    mutable qreal m_cacheWidth = 0;
-    mutable std::vector<Line> m_cacheLines;
+    // Shaped once per text and font; only the line breaking runs again for another width.
+    mutable std::unique_ptr<QTextLayout> m_layout;
+    mutable bool m_linesValid = false;
+    mutable qreal m_linesWidth = 0;
+    mutable std::vector<Line> m_lines;
 };
 
 } // namespace rt

@@ -1,7 +1,6 @@
 #include "Button.h"
 
 #include "ButtonSkin.h"
-#include "Theme.h"
 
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -11,21 +10,16 @@
 
 namespace rt {
 
+namespace {
+// The icon lies above the skin's face, which is drawn by the skin item itself.
+constexpr qreal kIconZ = 1;
+} // namespace
+
 Button::Button(QGraphicsItem* parent) : UIComponent(parent) {}
 
 Button::Button(const QString& label, QGraphicsItem* parent) : UIComponent(parent), m_label(label) {}
 
-Button::~Button()
-{
-    // The icon is a child of the skin; take it back before the item tree goes.
-    if (m_icon)
-        m_icon->setParentItem(nullptr);
-}
-
-QStringList Button::typeChain() const
-{
-    return QStringList{QStringLiteral("Button")} + UIComponent::typeChain();
-}
+Button::~Button() = default;
 
 void Button::setLabel(const QString& label)
 {
@@ -39,11 +33,16 @@ void Button::setLabel(const QString& label)
 
 void Button::setIcon(QGraphicsItem* icon)
 {
-    if (m_icon && m_icon->scene())
-        m_icon->scene()->removeItem(m_icon.get());
-    if (m_icon)
-        m_icon->setParentItem(nullptr);
-    m_icon.reset(icon);
+    if (icon == m_icon)
+        return;
+    QGraphicsItem* old = m_icon;
+    m_icon = icon;
+    delete old; // a child of ours
+    if (m_icon) {
+        m_icon->setParentItem(this);
+        m_icon->setZValue(kIconZ);
+        m_icon->setAcceptedMouseButtons(Qt::NoButton); // the button takes the touches
+    }
     if (m_skin)
         m_skin->hostContentChanged();
     invalidateSize();
@@ -57,23 +56,13 @@ void Button::createChildren()
 void Button::makeSkin()
 {
     if (m_skin) {
-        if (m_icon)
-            m_icon->setParentItem(nullptr);
-        m_skin->deleteLater();
-        m_skin->setParentItem(nullptr);
-        if (m_skin->scene())
-            m_skin->scene()->removeItem(m_skin);
-        m_skin = nullptr;
+        ButtonSkin* old = std::exchange(m_skin, nullptr);
+        old->setParentItem(nullptr);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        old->deleteLater(); // the style change may come from inside the old skin's handlers
     }
-    Stage* s = stage();
-    Theme::SkinFactory factory = s ? s->theme().skin(typeChain(), styleName(), s->dpiClass()) : nullptr;
-    UIComponent* made = factory ? factory() : nullptr;
-    m_skin = qobject_cast<ButtonSkin*>(made);
-    if (!m_skin) {
-        if (made)
-            made->deleteLater();
-        m_skin = new ButtonSkin;
-    }
+    m_skin = createSkin<ButtonSkin>();
     m_skin->setObjectName(QStringLiteral("skin"));
     m_skin->setParentItem(this);
     m_skin->setHostComponent(this);
@@ -95,10 +84,23 @@ void Button::updateSkinState()
         m_skin->setCurrentState(currentSkinState());
 }
 
+void Button::setDown(bool down)
+{
+    if (down == m_down)
+        return;
+    m_down = down;
+    updateSkinState();
+}
+
 void Button::measure()
 {
     if (m_skin)
         setMeasuredSize(m_skin->preferredWidth(), m_skin->preferredHeight());
+}
+
+qreal Button::measureHeightForWidth(qreal w) const
+{
+    return m_skin ? m_skin->preferredHeightForWidth(w) : measuredHeight();
 }
 
 void Button::updateDisplayList(qreal w, qreal h)
@@ -119,6 +121,8 @@ QVariant Button::itemChange(GraphicsItemChange change, const QVariant& value)
     // A skin chosen off stage may not be the theme's; choose again on arrival.
     if (change == ItemSceneHasChanged && value.value<QGraphicsScene*>() && initialized())
         makeSkin();
+    if (change == ItemChildRemovedChange && value.value<QGraphicsItem*>() == m_icon)
+        m_icon = nullptr; // deleted by its owner's code, or given another parent
     return UIComponent::itemChange(change, value);
 }
 
@@ -130,25 +134,26 @@ void Button::enabledChanged()
 
 void Button::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    m_down = true;
-    updateSkinState();
+    setDown(true);
     event->accept();
 }
 
 void Button::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    const bool inside = rect().contains(event->pos());
-    if (inside != m_down) {
-        m_down = inside;
-        updateSkinState();
-    }
+    setDown(rect().contains(event->pos()));
+}
+
+void Button::ungrabMouseEvent(QEvent* event)
+{
+    // Released, or taken over by a Scroller: either way the press is over.
+    setDown(false);
+    UIComponent::ungrabMouseEvent(event);
 }
 
 void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     const bool wasDown = m_down;
-    m_down = false;
-    updateSkinState();
+    setDown(false);
     if (wasDown && rect().contains(event->pos())) {
         QPointer<Button> self(this);
         buttonReleased();

@@ -1,6 +1,8 @@
 #include "ButtonSkin.h"
 
 #include "Button.h"
+#include "LayoutElement.h"
+#include "StyleKeys.h"
 
 #include "runtime/display/TextField.h"
 
@@ -11,6 +13,10 @@
 
 namespace rt {
 
+namespace {
+constexpr qreal kDisabledOpacity = 0.5;
+} // namespace
+
 ButtonSkin::ButtonSkin(QGraphicsItem* parent) : UIComponent(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton); // the host takes the touches
@@ -18,29 +24,34 @@ ButtonSkin::ButtonSkin(QGraphicsItem* parent) : UIComponent(parent)
 
 ButtonSkin::~ButtonSkin() = default;
 
-QStringList ButtonSkin::typeChain() const
-{
-    return QStringList{QStringLiteral("ButtonSkin")} + UIComponent::typeChain();
-}
-
 void ButtonSkin::setHostComponent(Button* host)
 {
     m_host = host;
     hostContentChanged();
 }
 
+QGraphicsItem* ButtonSkin::iconDisplay() const
+{
+    if (m_ownIcon)
+        return m_ownIcon;
+    return m_host ? m_host->icon() : nullptr;
+}
+
+void ButtonSkin::setSkinIcon(QGraphicsItem* icon)
+{
+    if (icon == m_ownIcon)
+        return;
+    delete std::exchange(m_ownIcon, icon);
+    if (m_ownIcon) {
+        m_ownIcon->setParentItem(this);
+        m_ownIcon->setAcceptedMouseButtons(Qt::NoButton);
+    }
+    invalidateSize();
+    invalidateDisplayList();
+}
+
 void ButtonSkin::createChildren()
 {
-    // The default paddings are for DPI class 160; scale them to the stage's class.
-    if (const int dpi = applicationDPI(); dpi > 0 && scaleLayoutToDpi) {
-        scaleLayoutToDpi = false;
-        const qreal k = dpi / 160.0;
-        layoutGap = int(std::lround(layoutGap * k));
-        layoutPaddingLeft = int(std::lround(layoutPaddingLeft * k));
-        layoutPaddingRight = int(std::lround(layoutPaddingRight * k));
-        layoutPaddingTop = int(std::lround(layoutPaddingTop * k));
-        layoutPaddingBottom = int(std::lround(layoutPaddingBottom * k));
-    }
     m_label = new TextField(this);
     m_label->setObjectName(QStringLiteral("labelDisplay"));
     hostContentChanged();
@@ -50,15 +61,6 @@ void ButtonSkin::hostContentChanged()
 {
     if (m_label && m_host)
         m_label->setText(m_host->label());
-    QGraphicsItem* icon = m_host ? m_host->icon() : nullptr;
-    if (icon != m_icon) {
-        m_icon = icon;
-        // The host owns the icon; the skin only shows it.
-        if (m_icon) {
-            m_icon->setParentItem(this);
-            m_icon->setAcceptedMouseButtons(Qt::NoButton);
-        }
-    }
     invalidateSize();
     invalidateDisplayList();
 }
@@ -68,47 +70,39 @@ void ButtonSkin::setCurrentState(const QString& state)
     if (state == m_state)
         return;
     m_state = state;
-    setOpacity(m_state.startsWith(QLatin1String("disabled")) ? 0.5 : 1.0);
+    setOpacity(m_state.startsWith(QLatin1String("disabled")) ? kDisabledOpacity : 1.0);
     commitCurrentState();
     invalidateDisplayList();
 }
 
 void ButtonSkin::applyTextStyles()
 {
-    if (!m_label)
-        return;
-    const QVariant color = getStyle(QStringLiteral("color"));
-    // White on the default dark chrome until a style says otherwise.
-    m_label->setColor(color.isValid() ? QColor::fromRgb(QRgb(color.toUInt())) : QColor(Qt::white));
-    const QVariant size = getStyle(QStringLiteral("fontSize"));
-    m_label->setFontSize(size.isValid() ? size.toReal() : 14);
-    m_label->setBold(getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold"));
-    const QString family = getStyle(QStringLiteral("fontFamily")).toString();
-    if (!family.isEmpty())
-        m_label->setFontFamily(family);
+    if (m_label)
+        computedStyle().applyText(*m_label);
 }
 
 void ButtonSkin::measure()
 {
     applyTextStyles();
+    const ComputedStyle& s = computedStyle();
+    QGraphicsItem* icon = iconDisplay();
     const bool hasText = m_label && !m_label->text().isEmpty();
-    const QSizeF label = hasText || !m_icon ? (m_label ? m_label->textSize() : QSizeF()) : QSizeF();
-    const QSizeF icon = m_icon ? m_icon->boundingRect().size() : QSizeF();
-    const bool horizontal = [&] {
-        const QString p = getStyle(QStringLiteral("iconPlacement")).toString();
-        return p.isEmpty() || p == QLatin1String("left") || p == QLatin1String("right");
-    }();
-    const qreal gap = hasText && m_icon ? layoutGap : 0;
+    const QSizeF label = hasText || !icon ? (m_label ? m_label->textSizeForWidth(-1) : QSizeF()) : QSizeF();
+    const QSizeF iconSize = icon ? LayoutElement::preferredSize(icon) : QSizeF();
+    const bool horizontal =
+        s.iconPlacement == QLatin1String("left") || s.iconPlacement == QLatin1String("right");
+    const qreal gap = hasText && icon ? s.gap : 0;
     qreal w, h;
     if (horizontal) {
-        w = label.width() + icon.width() + gap;
-        h = std::max(label.height(), icon.height());
+        w = label.width() + iconSize.width() + gap;
+        h = std::max(label.height(), iconSize.height());
     } else {
-        w = std::max(label.width(), icon.width());
-        h = label.height() + icon.height() + gap;
+        w = std::max(label.width(), iconSize.width());
+        h = label.height() + iconSize.height() + gap;
     }
-    setMeasuredSize(std::max(measuredDefaultWidth, w + layoutPaddingLeft + layoutPaddingRight),
-                    std::max(measuredDefaultHeight, h + layoutPaddingTop + layoutPaddingBottom));
+    setMeasuredSize(
+        std::max(s.value(style::measuredDefaultWidth).toReal(), w + s.padding.left() + s.padding.right()),
+        std::max(s.value(style::measuredDefaultHeight).toReal(), h + s.padding.top() + s.padding.bottom()));
 }
 
 void ButtonSkin::updateDisplayList(qreal w, qreal h)
@@ -117,40 +111,50 @@ void ButtonSkin::updateDisplayList(qreal w, qreal h)
     layoutContents(w, h);
 }
 
+void ButtonSkin::placeItem(QGraphicsItem* item, QPointF p)
+{
+    item->setPos(item->parentItem() == this || !item->parentItem() ? p : mapToItem(item->parentItem(), p));
+}
+
 void ButtonSkin::layoutContents(qreal w, qreal h)
 {
     if (!m_label)
         return;
-    const QString placement = getStyle(QStringLiteral("iconPlacement")).toString();
-    const bool horizontal =
-        placement.isEmpty() || placement == QLatin1String("left") || placement == QLatin1String("right");
+    const ComputedStyle& s = computedStyle();
+    QGraphicsItem* icon = iconDisplay();
+    const QString& placement = s.iconPlacement;
+    const bool horizontal = placement == QLatin1String("left") || placement == QLatin1String("right");
     const bool iconFirst = placement != QLatin1String("right") && placement != QLatin1String("bottom");
-    const QSizeF text = m_label->text().isEmpty() ? QSizeF() : m_label->textSize();
-    const QSizeF icon = m_icon ? m_icon->boundingRect().size() : QSizeF();
-    const qreal gap = !m_label->text().isEmpty() && m_icon ? layoutGap : 0;
-    const qreal innerW = w - layoutPaddingLeft - layoutPaddingRight;
-    const qreal innerH = h - layoutPaddingTop - layoutPaddingBottom;
+    const QSizeF text = m_label->text().isEmpty() ? QSizeF() : m_label->textSizeForWidth(-1);
+    const QSizeF iconSize = icon ? LayoutElement::preferredSize(icon) : QSizeF();
+    const qreal gap = !m_label->text().isEmpty() && icon ? s.gap : 0;
+    const QMarginsF pad = s.padding;
+    const qreal innerW = w - pad.left() - pad.right();
+    const qreal innerH = h - pad.top() - pad.bottom();
     // The label gets what the icon leaves; its own clipping handles a text that does not fit.
-    const qreal labelW = std::min(text.width(), std::max<qreal>(0, horizontal ? innerW - icon.width() - gap : innerW));
+    const qreal labelW =
+        std::min(text.width(), std::max<qreal>(0, horizontal ? innerW - iconSize.width() - gap : innerW));
     const QSizeF labelSize(labelW, text.height());
     // Icon and label follow each other along the main axis, centred across it.
-    qreal cursor = horizontal ? layoutPaddingLeft + (innerW - (labelW + icon.width() + gap)) / 2
-                              : layoutPaddingTop + (innerH - (text.height() + icon.height() + gap)) / 2;
-    auto place = [&](QGraphicsItem* item, QSizeF s) {
+    qreal cursor = horizontal ? pad.left() + (innerW - (labelW + iconSize.width() + gap)) / 2
+                              : pad.top() + (innerH - (text.height() + iconSize.height() + gap)) / 2;
+    auto place = [&](QGraphicsItem* item, QSizeF size) {
         if (horizontal) {
-            item->setPos(std::round(cursor), std::round(layoutPaddingTop + (innerH - s.height()) / 2));
-            cursor += s.width() + gap;
+            placeItem(item,
+                      QPointF(std::round(cursor), std::round(pad.top() + (innerH - size.height()) / 2)));
+            cursor += size.width() + gap;
         } else {
-            item->setPos(std::round(layoutPaddingLeft + (innerW - s.width()) / 2), std::round(cursor));
-            cursor += s.height() + gap;
+            placeItem(item,
+                      QPointF(std::round(pad.left() + (innerW - size.width()) / 2), std::round(cursor)));
+            cursor += size.height() + gap;
         }
     };
     m_label->setBox(labelSize);
-    if (m_icon && iconFirst)
-        place(m_icon, icon);
+    if (icon && iconFirst)
+        place(icon, iconSize);
     place(m_label, labelSize);
-    if (m_icon && !iconFirst)
-        place(m_icon, icon);
+    if (icon && !iconFirst)
+        place(icon, iconSize);
 }
 
 void ButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -160,10 +164,11 @@ void ButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 void ButtonSkin::drawBackground(QPainter* painter, qreal w, qreal h)
 {
-    const QVariant chrome = getStyle(QStringLiteral("chromeColor"));
-    const QColor base = chrome.isValid() ? QColor::fromRgb(QRgb(chrome.toUInt())) : QColor(0x48, 0x4c, 0x56);
+    const ComputedStyle& s = computedStyle();
+    const QColor base = s.chromeColor;
     const bool down = m_state.startsWith(QLatin1String("down"));
-    const qreal radius = std::max<qreal>(4, h / 8);
+    const qreal radius = std::max(s.cornerRadius, h / 8);
+    const qreal edge = std::max<qreal>(1, s.borderWeight);
     QLinearGradient g(0, 0, 0, h);
     if (down) {
         g.setColorAt(0, base.darker(150));
@@ -174,13 +179,17 @@ void ButtonSkin::drawBackground(QPainter* painter, qreal w, qreal h)
     }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(base.darker(170), 1));
+    painter->setPen(QPen(base.darker(170), edge));
     painter->setBrush(g);
-    painter->drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), radius, radius);
+    painter->drawRoundedRect(QRectF(edge / 2, edge / 2, w - edge, h - edge), radius, radius);
     if (m_state.endsWith(QLatin1String("Selected"))) {
-        painter->setPen(QPen(QColor(0x44, 0x66, 0xb7), 3));
+        // A ring three edges wide, just inside the edge.
+        const qreal ring = 3 * edge;
+        painter->setPen(QPen(s.symbolColor, ring));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(2, 2, w - 4, h - 4), radius, radius);
+        painter->drawRoundedRect(
+            QRectF(edge + ring / 2, edge + ring / 2, w - 2 * edge - ring, h - 2 * edge - ring), radius,
+            radius);
     }
     painter->restore();
 }

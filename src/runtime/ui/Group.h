@@ -5,14 +5,17 @@
 // components (sized by the layout) or plain items (Sprites, clips, text: placed
 // only, at their own size).
 //
-// Styles drawn as the background when set: "backgroundColor", "backgroundAlpha"
-// (default 1), "borderColor", "borderWeight" (default 0: none), "cornerRadius".
+// The elements are the group's child items, in stacking order: addElement makes
+// an item a child, and an element that is destroyed or given another parent has
+// left the group. The group owns its elements as their graphics parent.
+//
+// Styles: the frame, drawn when set: "backgroundColor", "backgroundAlpha",
+// "borderColor", "borderWeight" (0: none), "cornerRadius"; the spacing:
+// "paddingLeft/Right/Top/Bottom" and "gap" (setPadding and setGap set them as own
+// values; theme rules may give them per DPI class).
 // With clipAndEnableScrolling the elements are clipped to the group's box.
-// An element that is destroyed or given another parent leaves the group.
 
 #include "UIComponent.h"
-
-#include <memory>
 
 namespace rt {
 
@@ -25,57 +28,43 @@ public:
 
     explicit Group(QGraphicsItem* parent = nullptr);
     ~Group() override;
-    QStringList typeChain() const override;
 
-    // Takes item as a child; a QGraphicsObject without another owner is owned by the group.
+    // Makes item a child of the group, last or at index (an element already here moves there).
     void addElement(QGraphicsItem* item);
     void addElementAt(QGraphicsItem* item, int index);
-    // Removes item from the group; the caller owns it afterwards.
+    // Takes item out of the group and off the stage; the caller owns it afterwards.
     void removeElement(QGraphicsItem* item);
+    // Takes every element out and destroys it.
     void removeAllElements();
-    int numElements() const { return int(m_elements.size()); }
+    int numElements() const { return int(childItems().size()); }
     QGraphicsItem* getElementAt(int index) const;
-    const QList<QGraphicsItem*>& elements() const { return m_elements; }
+    QList<QGraphicsItem*> elements() const { return childItems(); }
 
-    qreal gap() const { return m_gap; }
+    qreal gap() const { return computedStyle().gap; }
     void setGap(qreal px);
     void setPadding(qreal left, qreal top, qreal right, qreal bottom);
     void setPadding(qreal all) { setPadding(all, all, all, all); }
-    qreal paddingLeft() const { return m_padL; }
-    qreal paddingTop() const { return m_padT; }
-    qreal paddingRight() const { return m_padR; }
-    qreal paddingBottom() const { return m_padB; }
+    qreal paddingLeft() const { return computedStyle().padding.left(); }
+    qreal paddingTop() const { return computedStyle().padding.top(); }
+    qreal paddingRight() const { return computedStyle().padding.right(); }
+    qreal paddingBottom() const { return computedStyle().padding.bottom(); }
     HAlign horizontalAlign() const { return m_hAlign; }
     VAlign verticalAlign() const { return m_vAlign; }
     void setHorizontalAlign(HAlign a);
     void setVerticalAlign(VAlign a);
     void setClipAndEnableScrolling(bool on);
 
-    // Size of an element as the layouts see it.
-    static QSizeF elementPreferredSize(const QGraphicsItem* item);
-    static bool elementInLayout(const QGraphicsItem* item);
-    // Sizes a component element (plain items keep their size) and places it.
-    static void setElementGeometry(QGraphicsItem* item, qreal x, qreal y, qreal w, qreal h);
-
 protected:
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QList<QGraphicsItem*> layoutElements() const;
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    // Drops item from the elements when it was one (destroyed, or given another parent).
-    void forgetElement(const QGraphicsItem* item);
+    // The room the elements need; at width w (NaN: each at its preferred size).
+    QSizeF contentSize(qreal w) const;
 
-    QList<QGraphicsItem*> m_elements;
-    // Context of the elements' destroyed connections; goes before m_elements does.
-    std::unique_ptr<QObject> m_elementWatch = std::make_unique<QObject>();
-    qreal m_gap = 6;
-    qreal m_padL = 0;
-    qreal m_padT = 0;
-    qreal m_padR = 0;
-    qreal m_padB = 0;
     HAlign m_hAlign = HAlign::Left;
     VAlign m_vAlign = VAlign::Top;
 };

@@ -8,15 +8,15 @@ HGroup::HGroup(QGraphicsItem* parent) : Group(parent) {}
 
 HGroup::~HGroup() = default;
 
-QStringList HGroup::typeChain() const
-{
-    return QStringList{QStringLiteral("HGroup")} + Group::typeChain();
-}
-
 void HGroup::measure()
 {
     const QSizeF s = LineLayout::measure(*this, false);
     setMeasuredSize(s.width(), s.height());
+}
+
+qreal HGroup::measureHeightForWidth(qreal w) const
+{
+    return LineLayout::heightForWidth(*this, false, w);
 }
 
 void HGroup::updateDisplayList(qreal w, qreal h)

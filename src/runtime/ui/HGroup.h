@@ -13,10 +13,10 @@ class HGroup : public Group
 public:
     explicit HGroup(QGraphicsItem* parent = nullptr);
     ~HGroup() override;
-    QStringList typeChain() const override;
 
 protected:
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
 };
 

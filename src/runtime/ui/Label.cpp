@@ -11,14 +11,10 @@ Label::Label(const QString& text, QGraphicsItem* parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     m_field->setText(text);
+    m_field->setWordWrap(true);
 }
 
 Label::~Label() = default;
-
-QStringList Label::typeChain() const
-{
-    return QStringList{QStringLiteral("Label")} + UIComponent::typeChain();
-}
 
 void Label::setText(const QString& text)
 {
@@ -32,47 +28,28 @@ void Label::setText(const QString& text)
 
 void Label::applyStyles()
 {
-    const QVariant color = getStyle(QStringLiteral("color"));
-    m_field->setColor(color.isValid() ? QColor::fromRgb(QRgb(color.toUInt())) : QColor(Qt::black));
-    const QVariant size = getStyle(QStringLiteral("fontSize"));
-    m_field->setFontSize(size.isValid() ? size.toReal() : 14);
-    m_field->setBold(getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold"));
-    const QString family = getStyle(QStringLiteral("fontFamily")).toString();
-    if (!family.isEmpty())
-        m_field->setFontFamily(family);
-    const QString align = getStyle(QStringLiteral("textAlign")).toString();
-    Qt::Alignment h = Qt::AlignLeft;
-    if (align == QLatin1String("center"))
-        h = Qt::AlignHCenter;
-    else if (align == QLatin1String("right"))
-        h = Qt::AlignRight;
-    m_field->setAlignment(h | Qt::AlignTop);
-    m_field->setWordWrap(true);
+    const ComputedStyle& s = computedStyle();
+    s.applyText(*m_field);
+    m_field->setAlignment(s.textAlign | Qt::AlignTop);
 }
 
 void Label::measure()
 {
     applyStyles();
-    m_field->setBox(std::isnan(explicitWidth()) ? QSizeF() : QSizeF(explicitWidth(), 1));
-    const QSizeF s = m_field->textSize();
-    setMeasuredSize(s.width(), s.height());
+    const qreal w = std::isnan(explicitWidth()) ? m_field->textSizeForWidth(-1).width() : explicitWidth();
+    setMeasuredSize(w, m_field->textSizeForWidth(w).height());
+}
+
+qreal Label::measureHeightForWidth(qreal w) const
+{
+    return m_field->textSizeForWidth(w).height();
 }
 
 void Label::updateDisplayList(qreal w, qreal h)
 {
     applyStyles();
-    m_field->setBox(QSizeF(w, 1));
-    const qreal needed = m_field->textSize().height();
-    m_field->setBox(QSizeF(w, std::max(h, needed)));
-    // Wrapped at a width narrower than measured: ask the parent for the new height.
-    if (std::isnan(explicitHeight()) && std::abs(needed - measuredHeight()) > 0.5 &&
-        std::isnan(percentHeight())) {
-        setMeasuredSize(measuredWidth(), needed);
-        if (auto* p = parentComponent()) {
-            p->invalidateSize();
-            p->invalidateDisplayList();
-        }
-    }
+    // A label laid out lower than its text lets the text run over rather than cut it.
+    m_field->setBox(QSizeF(w, std::max(h, m_field->textSizeForWidth(w).height())));
 }
 
 } // namespace rt

@@ -1,8 +1,9 @@
 #pragma once
-// A plain-text label. Styles: "color" (RGB), "fontSize" (px), "fontWeight"
-// ("bold"), "fontFamily", "textAlign" ("left", "center", "right"). With an
-// explicit or laid-out width the text wraps at it; without one it takes the
-// width of its longest line.
+// A plain-text label. Styles: "color", "fontSize" (px), "fontWeight" ("bold"),
+// "fontFamily", "textAlign" ("left", "center", "right"). Measured, it takes the
+// width of its longest line; laid out at a narrower width (percentWidth, an
+// explicit width) it wraps there, and tells its layout its height for that
+// width, so the container around it is sized in the same pass.
 
 #include "UIComponent.h"
 
@@ -17,7 +18,6 @@ public:
     explicit Label(QGraphicsItem* parent = nullptr);
     explicit Label(const QString& text, QGraphicsItem* parent = nullptr);
     ~Label() override;
-    QStringList typeChain() const override;
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
@@ -25,12 +25,13 @@ public:
 
 protected:
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
 
 private:
     void applyStyles();
     QString m_text;
-    TextField* m_field;
+    TextField* m_field; // a child
 };
 
 } // namespace rt

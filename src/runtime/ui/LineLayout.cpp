@@ -1,12 +1,15 @@
 #include "LineLayout.h"
 
 #include "Group.h"
+#include "LayoutElement.h"
 
 #include <cmath>
+#include <vector>
 
 namespace rt {
 
 namespace {
+
 // Main axis / cross axis accessors so one routine serves both directions.
 qreal mainOf(const QSizeF& s, bool v)
 {
@@ -16,6 +19,94 @@ qreal crossOf(const QSizeF& s, bool v)
 {
     return v ? s.width() : s.height();
 }
+
+struct Cell
+{
+    QGraphicsItem* item;
+    UIComponent* component; // null for a plain item
+    qreal main = 0;
+    qreal cross = 0;
+};
+
+struct Line
+{
+    std::vector<Cell> cells;
+    qreal used = 0; // main-axis room taken, gaps included
+};
+
+// Sizes every element for a group of width w and height h. A NaN h (height unknown, as when
+// asked for the height at a width) gives percent heights their preferred height instead.
+Line sizeLine(const Group& group, bool vertical, qreal w, qreal h)
+{
+    Line line;
+    for (QGraphicsItem* item : group.elements())
+        if (LayoutElement::inLayout(item))
+            line.cells.push_back({item, qgraphicsitem_cast<UIComponent*>(item)});
+    const qreal innerW = w - group.paddingLeft() - group.paddingRight();
+    const qreal innerH = h - group.paddingTop() - group.paddingBottom();
+    const qreal innerMain = vertical ? innerH : innerW;
+    const qreal innerCross = vertical ? innerW : innerH;
+    const bool justify = vertical ? group.horizontalAlign() == Group::HAlign::Justify
+                                  : group.verticalAlign() == Group::VAlign::Justify;
+    auto boundMain = [vertical](UIComponent* c, qreal v) {
+        return vertical ? c->boundHeight(v) : c->boundWidth(v);
+    };
+    auto boundCross = [vertical](UIComponent* c, qreal v) {
+        return vertical ? c->boundWidth(v) : c->boundHeight(v);
+    };
+    auto percentMain = [vertical](UIComponent* c) {
+        return vertical ? c->percentHeight() : c->percentWidth();
+    };
+    auto percentCross = [vertical](UIComponent* c) {
+        return vertical ? c->percentWidth() : c->percentHeight();
+    };
+
+    // The width of an element in a vertical line comes first: its height may follow from it.
+    auto crossSize = [&](const Cell& s) {
+        const QSizeF pref = LayoutElement::preferredSize(s.item);
+        if (!s.component)
+            return crossOf(pref, vertical);
+        qreal cross = crossOf(pref, vertical);
+        if (!std::isnan(innerCross) && !std::isnan(percentCross(s.component)))
+            cross = innerCross * percentCross(s.component) / 100;
+        else if (!std::isnan(innerCross) && justify)
+            cross = innerCross;
+        return boundCross(s.component, cross);
+    };
+
+    // Fixed sizes first; percent sizes share what is left.
+    qreal fixed = group.gap() * std::max<qsizetype>(0, qsizetype(line.cells.size()) - 1);
+    qreal percentTotal = 0;
+    for (Cell& s : line.cells) {
+        if (vertical)
+            s.cross = crossSize(s);
+        const bool percent = s.component && !std::isnan(percentMain(s.component)) && !std::isnan(innerMain);
+        if (percent) {
+            percentTotal += percentMain(s.component);
+            continue;
+        }
+        s.main = vertical ? LayoutElement::heightForWidth(s.item, s.cross)
+                          : mainOf(LayoutElement::preferredSize(s.item), vertical);
+        fixed += s.main;
+    }
+    const qreal free = std::max<qreal>(0, innerMain - fixed);
+    const qreal scale = percentTotal > 100 ? 100 / percentTotal : 1;
+    line.used = fixed;
+    for (Cell& s : line.cells) {
+        if (s.component && !std::isnan(percentMain(s.component)) && !std::isnan(innerMain)) {
+            s.main = boundMain(s.component, free * percentMain(s.component) * scale / 100);
+            line.used += s.main;
+        }
+        if (!vertical) {
+            // The height of an element in a horizontal line follows from its width unless set.
+            const bool sized =
+                s.component && !std::isnan(innerCross) && (justify || !std::isnan(percentCross(s.component)));
+            s.cross = sized ? crossSize(s) : LayoutElement::heightForWidth(s.item, s.main);
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 QSizeF LineLayout::measure(const Group& group, bool vertical)
@@ -23,9 +114,9 @@ QSizeF LineLayout::measure(const Group& group, bool vertical)
     qreal main = 0, cross = 0;
     int n = 0;
     for (QGraphicsItem* item : group.elements()) {
-        if (!Group::elementInLayout(item))
+        if (!LayoutElement::inLayout(item))
             continue;
-        const QSizeF s = Group::elementPreferredSize(item);
+        const QSizeF s = LayoutElement::preferredSize(item);
         main += mainOf(s, vertical);
         cross = std::max(cross, crossOf(s, vertical));
         ++n;
@@ -37,58 +128,28 @@ QSizeF LineLayout::measure(const Group& group, bool vertical)
     return vertical ? QSizeF(cross + padW, main + padH) : QSizeF(main + padW, cross + padH);
 }
 
+qreal LineLayout::heightForWidth(const Group& group, bool vertical, qreal w)
+{
+    const Line line = sizeLine(group, vertical, w, UIComponent::NaN);
+    qreal h = 0;
+    for (const Cell& s : line.cells)
+        h = vertical ? h : std::max(h, s.cross);
+    if (vertical)
+        h = line.used;
+    return h + group.paddingTop() + group.paddingBottom();
+}
+
 void LineLayout::arrange(Group& group, bool vertical, qreal w, qreal h)
 {
-    QList<QGraphicsItem*> items;
-    for (QGraphicsItem* item : group.elements())
-        if (Group::elementInLayout(item))
-            items << item;
+    const Line line = sizeLine(group, vertical, w, h);
     const qreal innerMain = vertical ? h - group.paddingTop() - group.paddingBottom()
                                      : w - group.paddingLeft() - group.paddingRight();
     const qreal innerCross = vertical ? w - group.paddingLeft() - group.paddingRight()
                                       : h - group.paddingTop() - group.paddingBottom();
 
-    // Fixed sizes first; percent sizes share what is left.
-    std::vector<qreal> mainSize(items.size()), crossSize(items.size());
-    qreal fixed = group.gap() * std::max<qsizetype>(0, items.size() - 1);
-    qreal percentTotal = 0;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* c = dynamic_cast<UIComponent*>(items[i]);
-        const QSizeF pref = Group::elementPreferredSize(items[i]);
-        const qreal pMain = c ? (vertical ? c->percentHeight() : c->percentWidth()) : UIComponent::NaN;
-        if (std::isnan(pMain)) {
-            mainSize[i] = mainOf(pref, vertical);
-            fixed += mainSize[i];
-        } else {
-            percentTotal += pMain;
-            mainSize[i] = -pMain; // resolved below
-        }
-        const qreal pCross = c ? (vertical ? c->percentWidth() : c->percentHeight()) : UIComponent::NaN;
-        qreal cross = crossOf(pref, vertical);
-        if (c && !std::isnan(pCross))
-            cross = innerCross * pCross / 100;
-        else if (c && (vertical ? group.horizontalAlign() == Group::HAlign::Justify
-                                : group.verticalAlign() == Group::VAlign::Justify))
-            cross = innerCross;
-        if (c)
-            cross = vertical ? c->boundWidth(cross) : c->boundHeight(cross);
-        crossSize[i] = cross;
-    }
-    const qreal free = std::max<qreal>(0, innerMain - fixed);
-    const qreal scale = percentTotal > 100 ? 100 / percentTotal : 1;
-    qreal used = fixed;
-    for (int i = 0; i < items.size(); ++i)
-        if (mainSize[i] < 0) {
-            auto* c = dynamic_cast<UIComponent*>(items[i]);
-            qreal m = free * (-mainSize[i]) * scale / 100;
-            m = vertical ? c->boundHeight(m) : c->boundWidth(m);
-            mainSize[i] = m;
-            used += m;
-        }
-
     // Main-axis alignment of the whole line.
     qreal pos = vertical ? group.paddingTop() : group.paddingLeft();
-    const qreal slack = innerMain - used;
+    const qreal slack = innerMain - line.used;
     if (vertical) {
         if (group.verticalAlign() == Group::VAlign::Middle)
             pos += slack / 2;
@@ -100,10 +161,10 @@ void LineLayout::arrange(Group& group, bool vertical, qreal w, qreal h)
         else if (group.horizontalAlign() == Group::HAlign::Right)
             pos += slack;
     }
-    for (int i = 0; i < items.size(); ++i) {
-        const qreal crossStart = vertical ? group.paddingLeft() : group.paddingTop();
+    const qreal crossStart = vertical ? group.paddingLeft() : group.paddingTop();
+    for (const Cell& s : line.cells) {
         qreal crossPos = crossStart;
-        const qreal crossSlack = innerCross - crossSize[i];
+        const qreal crossSlack = innerCross - s.cross;
         if (vertical) {
             if (group.horizontalAlign() == Group::HAlign::Center)
                 crossPos += crossSlack / 2;
@@ -116,12 +177,10 @@ void LineLayout::arrange(Group& group, bool vertical, qreal w, qreal h)
                 crossPos += crossSlack;
         }
         if (vertical)
-            Group::setElementGeometry(items[i], std::round(crossPos), std::round(pos), crossSize[i],
-                                      mainSize[i]);
+            LayoutElement::setGeometry(s.item, std::round(crossPos), std::round(pos), s.cross, s.main);
         else
-            Group::setElementGeometry(items[i], std::round(pos), std::round(crossPos), mainSize[i],
-                                      crossSize[i]);
-        pos += mainSize[i] + group.gap();
+            LayoutElement::setGeometry(s.item, std::round(pos), std::round(crossPos), s.main, s.cross);
+        pos += s.main + group.gap();
     }
 }
 

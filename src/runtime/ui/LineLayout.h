@@ -14,7 +14,10 @@ class Group;
 class LineLayout
 {
 public:
+    // Each element at its preferred size.
     static QSizeF measure(const Group& group, bool vertical);
+    // The group's height when it is w wide: wrapping children take their height for their width.
+    static qreal heightForWidth(const Group& group, bool vertical, qreal w);
     static void arrange(Group& group, bool vertical, qreal w, qreal h);
 };
 

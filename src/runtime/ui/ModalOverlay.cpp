@@ -36,6 +36,12 @@ void ModalOverlay::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     event->accept(); // a touch on the overlay goes nowhere
 }
 
+void ModalOverlay::setSize(const QSizeF& size)
+{
+    prepareGeometryChange();
+    m_size = size;
+}
+
 void ModalOverlay::fadeOutAndDelete()
 {
     setAcceptedMouseButtons(Qt::NoButton);

@@ -19,6 +19,8 @@ public:
 
     // Fades out, then destroys itself.
     void fadeOutAndDelete();
+    // The stage's new size.
+    void setSize(const QSizeF& size);
 
 protected:
     QRectF ownBounds() const override { return QRectF(QPointF(0, 0), m_size); }

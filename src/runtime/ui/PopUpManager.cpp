@@ -1,6 +1,7 @@
 #include "PopUpManager.h"
 
 #include "ModalOverlay.h"
+#include "StyleKeys.h"
 #include "Theme.h"
 #include "UIComponent.h"
 
@@ -15,7 +16,8 @@ namespace rt {
 
 PopUpManager::PopUpManager(Stage& stage) : m_stage(stage)
 {
-    m_stage.setKeyHandler(Stage::Layer::PopUp, this, [this](quint32 key) { return handleKey(key); });
+    m_stage.pushKeyHandler(Stage::Layer::PopUp, this, [this](quint32 key) { return handleKey(key); });
+    m_stage.addEventListener(Stage::RESIZE, this, [this](Event&) { stageResized(); });
 }
 
 PopUpManager::~PopUpManager() = default;
@@ -39,26 +41,29 @@ void PopUpManager::addPopUp(QGraphicsObject* popUp, bool modal)
         return;
     prune();
     Sprite& layer = m_stage.layer(Stage::Layer::PopUp);
+    popUp->setParentItem(&layer);
     Entry entry;
     if (modal) {
-        const Theme& theme = m_stage.theme();
-        const QStringList global{QStringLiteral("global")};
-        const QVariant color =
-            theme.style(global, {}, m_stage.dpiClass(), QStringLiteral("modalTransparencyColor"));
-        const QVariant alpha =
-            theme.style(global, {}, m_stage.dpiClass(), QStringLiteral("modalTransparency"));
-        const QVariant fade =
-            theme.style(global, {}, m_stage.dpiClass(), QStringLiteral("modalTransparencyDuration"));
+        // The pop-up's own styles when it is a component (a rule for its type may set them), else the
+        // theme's.
+        auto* component = qgraphicsitem_cast<UIComponent*>(popUp);
+        auto styleOf = [&](const QString& key) {
+            return component ? component->getStyle(key)
+                             : m_stage.theme().style({}, {}, m_stage.dpiClass(), key);
+        };
         // The overlay is a child of the layer, which the scene owns.
-        auto* overlay =
-            new ModalOverlay(QSizeF(m_stage.size()),
-                             color.isValid() ? QColor::fromRgb(QRgb(color.toUInt())) : QColor(Qt::black),
-                             alpha.isValid() ? alpha.toReal() : kDefaultModalAlpha,
-                             fade.isValid() ? fade.toLongLong() : kDefaultFadeMs, &layer);
-        entry.overlay = overlay;
+        entry.overlay = new ModalOverlay(QSizeF(m_stage.size()),
+                                         ComputedStyle::toColor(styleOf(style::modalTransparencyColor)),
+                                         styleOf(style::modalTransparency).toReal(),
+                                         styleOf(style::modalTransparencyDuration).toLongLong(), &layer);
     }
-    popUp->setParentItem(&layer);
     connect(popUp, &QObject::destroyed, this, [this](QObject* gone) { prune(gone); });
+    // A centred pop-up that changes its size is centred again.
+    if (auto* component = qgraphicsitem_cast<UIComponent*>(popUp))
+        component->addEventListener(UIComponent::RESIZE, this, [this, popUp](Event&) {
+            if (Entry* e = find(popUp); e && e->centred)
+                centre(popUp);
+        });
     entry.popUp = popUp;
     m_entries.append(entry);
     restack();
@@ -79,17 +84,42 @@ void PopUpManager::restack()
     }
 }
 
+PopUpManager::Entry* PopUpManager::find(const QGraphicsObject* popUp)
+{
+    for (Entry& e : m_entries)
+        if (e.popUp == popUp)
+            return &e;
+    return nullptr;
+}
+
 void PopUpManager::centerPopUp(QGraphicsObject* popUp)
 {
     if (!popUp)
         return;
+    if (Entry* e = find(popUp))
+        e->centred = true;
+    if (auto* c = qgraphicsitem_cast<UIComponent*>(popUp))
+        c->validateNow(); // its size is known, and a resize during the pass centres it again
+    centre(popUp);
+}
+
+void PopUpManager::centre(QGraphicsObject* popUp)
+{
     QSizeF size = popUp->boundingRect().size();
-    if (auto* c = dynamic_cast<UIComponent*>(popUp)) {
-        c->validateNow();
+    if (auto* c = qgraphicsitem_cast<UIComponent*>(popUp))
         size = c->size();
-    }
     popUp->setPos(std::round((m_stage.stageWidth() - size.width()) / 2),
                   std::round((m_stage.stageHeight() - size.height()) / 2));
+}
+
+void PopUpManager::stageResized()
+{
+    for (const Entry& e : std::as_const(m_entries)) {
+        if (auto* overlay = qobject_cast<ModalOverlay*>(e.overlay.data()))
+            overlay->setSize(QSizeF(m_stage.size()));
+        if (e.popUp && e.centred)
+            centre(e.popUp);
+    }
 }
 
 void PopUpManager::removePopUp(QGraphicsObject* popUp)
@@ -99,6 +129,8 @@ void PopUpManager::removePopUp(QGraphicsObject* popUp)
             continue;
         Entry e = m_entries.takeAt(i);
         disconnect(popUp, &QObject::destroyed, this, nullptr);
+        if (auto* component = qgraphicsitem_cast<UIComponent*>(popUp))
+            component->removeEventListeners(this);
         if (auto* overlay = qobject_cast<ModalOverlay*>(e.overlay.data()))
             overlay->fadeOutAndDelete();
         popUp->setParentItem(nullptr);
@@ -111,10 +143,8 @@ void PopUpManager::removePopUp(QGraphicsObject* popUp)
 
 bool PopUpManager::isPopUp(const QGraphicsObject* popUp) const
 {
-    for (const Entry& e : m_entries)
-        if (e.popUp == popUp)
-            return true;
-    return false;
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [popUp](const Entry& e) { return e.popUp == popUp; });
 }
 
 QGraphicsObject* PopUpManager::topPopUp() const
@@ -145,7 +175,7 @@ bool PopUpManager::handleKey(quint32 keyCode)
     if (!top)
         return false;
     KeyboardEvent e(NativeApplication::KEY_DOWN, keyCode);
-    if (auto* d = dynamic_cast<EventDispatcher*>(top))
+    if (auto* d = dynamic_cast<EventDispatcher*>(top)) // a component or a Sprite
         guardCall("pop-up key", [&] { d->dispatchEvent(e); });
     return e.isDefaultPrevented() || hasModal();
 }

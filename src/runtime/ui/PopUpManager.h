@@ -1,12 +1,16 @@
 #pragma once
 // Pop-ups over the whole stage, on the stage's pop-up layer, newest on top.
-// A modal pop-up gets its own overlay right beneath it: black at the theme's
-// "modalTransparency" (default 0.5), faded in and out over
-// "modalTransparencyDuration" ms (default 100), covering the whole stage and
-// taking every touch and the keyboard focus, so only the pop-ups above it can
-// be used. The topmost pop-up gets the device keys first (a "keyDown"
-// KeyboardEvent dispatched on it); while a modal pop-up is open no key reaches
-// the layers below.
+// A modal pop-up gets its own overlay right beneath it, covering the whole
+// stage and taking every touch and the keyboard focus, so only the pop-ups
+// above it can be used. The overlay's colour, alpha and fade time are the
+// pop-up's "modalTransparencyColor", "modalTransparency" and
+// "modalTransparencyDuration" styles (the global rule's, or a rule for the
+// dialog's type); a pop-up that is not a component takes the global rule's.
+// The topmost pop-up gets the device keys first (a "keyDown" KeyboardEvent
+// dispatched on it); while a modal pop-up is open no key reaches the layers
+// below.
+// A pop-up that was centred stays centred: when its size changes (a language
+// switch rewraps its texts) and when the stage is resized.
 // The pop-up layer owns its pop-ups: removePopUp takes one off and destroys it
 // (later, so a pop-up may close itself from its own handler). A pop-up destroyed
 // without removePopUp takes its overlay along. Owned by the Stage.
@@ -25,14 +29,12 @@ class PopUpManager : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr qreal kDefaultModalAlpha = 0.5;
-    static constexpr qint64 kDefaultFadeMs = 100;
-
     explicit PopUpManager(Stage& stage);
     ~PopUpManager() override;
 
     void addPopUp(QGraphicsObject* popUp, bool modal = false);
-    // Centres the pop-up on the stage (a component is validated first so its size is known).
+    // Centres the pop-up on the stage (a component is validated first so its size is known),
+    // now and whenever its size or the stage's changes.
     void centerPopUp(QGraphicsObject* popUp);
     // Does nothing for an item that is not a pop-up.
     void removePopUp(QGraphicsObject* popUp);
@@ -47,8 +49,12 @@ private:
     {
         QPointer<QGraphicsObject> popUp;
         QPointer<QGraphicsObject> overlay;
+        bool centred = false;
     };
+    Entry* find(const QGraphicsObject* popUp);
     void restack();
+    void centre(QGraphicsObject* popUp);
+    void stageResized();
     bool handleKey(quint32 keyCode);
     // Drops entries whose pop-up is gone (or is gone, being destroyed) with their overlays.
     void prune(const QObject* gone = nullptr);

@@ -12,9 +12,9 @@ RadioButton::~RadioButton()
         m_group->removeButton(this);
 }
 
-QStringList RadioButton::typeChain() const
+RadioButtonGroup* RadioButton::group() const
 {
-    return QStringList{QStringLiteral("RadioButton")} + Button::typeChain();
+    return m_group;
 }
 
 void RadioButton::setGroup(RadioButtonGroup* group)

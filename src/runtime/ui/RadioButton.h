@@ -15,14 +15,13 @@ class RadioButton : public Button
 public:
     explicit RadioButton(const QString& label = {}, QGraphicsItem* parent = nullptr);
     ~RadioButton() override;
-    QStringList typeChain() const override;
 
     bool selected() const { return m_selected; }
     // Set by code: the group follows, without "itemClick".
     void setSelected(bool on);
     QVariant value() const { return m_value; }
     void setValue(const QVariant& v) { m_value = v; }
-    RadioButtonGroup* group() const { return m_group; }
+    RadioButtonGroup* group() const;
     void setGroup(RadioButtonGroup* group);
     QString currentSkinState() const override;
 

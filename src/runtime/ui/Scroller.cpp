@@ -1,5 +1,7 @@
 #include "Scroller.h"
 
+#include "StyleKeys.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
@@ -13,18 +15,15 @@ Scroller::Scroller(QGraphicsItem* parent) : UIComponent(parent)
 
 Scroller::~Scroller() = default;
 
-QStringList Scroller::typeChain() const
-{
-    return QStringList{QStringLiteral("Scroller")} + UIComponent::typeChain();
-}
-
 void Scroller::setViewport(UIComponent* viewport)
 {
     if (viewport == m_viewport)
         return;
-    if (m_viewport) {
-        m_viewport->setParentItem(nullptr);
-        m_viewport->deleteLater();
+    if (UIComponent* old = m_viewport) {
+        old->setParentItem(nullptr);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        old->deleteLater();
     }
     m_viewport = viewport;
     if (m_viewport)
@@ -74,8 +73,8 @@ void Scroller::updateDisplayList(qreal w, qreal h)
         return;
     // The viewport keeps the size its content needs; a percent size makes it at least the scroller's.
     const qreal vw = std::isnan(m_viewport->percentWidth()) ? m_viewport->preferredWidth() : w;
-    const qreal vh = std::isnan(m_viewport->percentHeight()) ? m_viewport->preferredHeight()
-                                                             : std::max(h, m_viewport->preferredHeight());
+    const qreal content = m_viewport->preferredHeightForWidth(vw);
+    const qreal vh = std::isnan(m_viewport->percentHeight()) ? content : std::max(h, content);
     m_viewport->setActualSize(vw, vh);
     setVerticalScrollPosition(m_scroll.y());
     setHorizontalScrollPosition(m_scroll.x());
@@ -104,7 +103,8 @@ bool Scroller::sceneEventFilter(QGraphicsItem*, QEvent* event)
         return false; // the control under the touch gets the press
     case QEvent::GraphicsSceneMouseMove:
         if (m_tracking && !m_dragging &&
-            (me->scenePos() - m_pressScene).manhattanLength() > kDragThresholdPx) {
+            (me->scenePos() - m_pressScene).manhattanLength() >
+                computedStyle().value(style::dragThreshold).toReal()) {
             m_dragging = true;
             // Take the touch over: the control sees no release and so no click.
             if (QGraphicsItem* grabber = scene() ? scene()->mouseGrabberItem() : nullptr)

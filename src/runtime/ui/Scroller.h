@@ -1,8 +1,9 @@
 #pragma once
 // Shows a part of a larger component (the viewport), clipped to its own box,
 // and scrolls it when the user drags. A press starts nothing by itself: a tap
-// still reaches the control under it; once the touch moves more than
-// kDragThresholdPx the scroller takes it over and the control gets no click.
+// still reaches the control under it; once the touch moves farther than the
+// "dragThreshold" style (px, per DPI class) the scroller takes it over: the
+// control is ungrabbed (a button shows "up" again) and gets no click.
 
 #include "UIComponent.h"
 
@@ -14,13 +15,10 @@ class Scroller : public UIComponent
 {
     Q_OBJECT
 public:
-    static constexpr qreal kDragThresholdPx = 8;
-
     explicit Scroller(QGraphicsItem* parent = nullptr);
     ~Scroller() override;
-    QStringList typeChain() const override;
 
-    // Takes the viewport as a child (and owner).
+    // Takes the viewport as a child (and owner); a previous viewport is destroyed.
     void setViewport(UIComponent* viewport);
     UIComponent* viewport() const { return m_viewport; }
 

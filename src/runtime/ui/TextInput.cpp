@@ -1,7 +1,8 @@
 #include "TextInput.h"
 
+#include "StyleKeys.h"
+
 #include "runtime/core/ErrorGuard.h"
-#include "runtime/display/TextField.h"
 
 #include <QGraphicsProxyWidget>
 #include <QLineEdit>
@@ -16,9 +17,6 @@ TextInput::TextInput(QGraphicsItem* parent)
     : UIComponent(parent), m_proxy(new QGraphicsProxyWidget(this)), m_edit(new QLineEdit)
 {
     m_edit->setFrame(true);
-    QFont f = m_edit->font();
-    f.setFamilies(TextField::defaultFamilies());
-    m_edit->setFont(f);
     m_proxy->setWidget(m_edit); // the proxy owns the line edit
     QObject::connect(m_edit, &QLineEdit::textEdited, this,
                      [this] { guardCall("text input", [this] { dispatchEvent(CHANGE); }); });
@@ -27,11 +25,6 @@ TextInput::TextInput(QGraphicsItem* parent)
 }
 
 TextInput::~TextInput() = default;
-
-QStringList TextInput::typeChain() const
-{
-    return QStringList{QStringLiteral("TextInput")} + UIComponent::typeChain();
-}
 
 QString TextInput::text() const
 {
@@ -76,20 +69,17 @@ bool TextInput::hasInputFocus() const
 
 void TextInput::measure()
 {
-    const QVariant size = getStyle(QStringLiteral("fontSize"));
-    QFont f = m_edit->font();
-    f.setPixelSize(size.isValid() ? size.toInt() : 16);
-    m_edit->setFont(f);
-    const QVariant color = getStyle(QStringLiteral("color"));
-    const QVariant bg = getStyle(QStringLiteral("contentBackgroundColor"));
+    const ComputedStyle& s = computedStyle();
+    m_edit->setFont(s.font());
     QPalette pal = m_edit->palette();
-    if (color.isValid())
-        pal.setColor(QPalette::Text, QColor::fromRgb(QRgb(color.toUInt())));
-    if (bg.isValid())
-        pal.setColor(QPalette::Base, QColor::fromRgb(QRgb(bg.toUInt())));
+    if (s.color.isValid())
+        pal.setColor(QPalette::Text, s.color);
+    if (const QColor bg = ComputedStyle::toColor(s.value(style::contentBackgroundColor)); bg.isValid())
+        pal.setColor(QPalette::Base, bg);
     m_edit->setPalette(pal);
     const QSize hint = m_edit->sizeHint();
-    setMeasuredSize(std::max<qreal>(hint.width(), f.pixelSize() * kDefaultWidthEm), hint.height() + 8);
+    setMeasuredSize(std::max<qreal>(hint.width(), s.fontSize * kDefaultWidthEm),
+                    hint.height() + s.padding.top() + s.padding.bottom());
 }
 
 void TextInput::updateDisplayList(qreal w, qreal h)

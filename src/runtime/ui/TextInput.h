@@ -1,8 +1,8 @@
 #pragma once
 // A one-line text entry: a QLineEdit in a QGraphicsProxyWidget. Dispatches
 // "change" when the user edits the text and "enter" on the Enter key.
-// displayAsPassword hides the characters. Styles: "fontSize", "color",
-// "contentBackgroundColor".
+// displayAsPassword hides the characters. Styles: the text styles,
+// "contentBackgroundColor", and "paddingTop"/"paddingBottom" around the line.
 
 #include "UIComponent.h"
 
@@ -20,7 +20,6 @@ public:
 
     explicit TextInput(QGraphicsItem* parent = nullptr);
     ~TextInput() override;
-    QStringList typeChain() const override;
 
     QString text() const;
     void setText(const QString& text);

@@ -1,5 +1,8 @@
 #include "TileGroup.h"
 
+#include "LayoutElement.h"
+#include "StyleKeys.h"
+
 #include <cmath>
 
 namespace rt {
@@ -7,11 +10,6 @@ namespace rt {
 TileGroup::TileGroup(QGraphicsItem* parent) : Group(parent) {}
 
 TileGroup::~TileGroup() = default;
-
-QStringList TileGroup::typeChain() const
-{
-    return QStringList{QStringLiteral("TileGroup")} + Group::typeChain();
-}
 
 void TileGroup::setRequestedColumnCount(int n)
 {
@@ -22,23 +20,19 @@ void TileGroup::setRequestedColumnCount(int n)
 
 void TileGroup::setHorizontalGap(qreal px)
 {
-    m_hGap = px;
-    invalidateSize();
-    invalidateDisplayList();
+    setStyle(style::horizontalGap, px);
 }
 
 void TileGroup::setVerticalGap(qreal px)
 {
-    m_vGap = px;
-    invalidateSize();
-    invalidateDisplayList();
+    setStyle(style::verticalGap, px);
 }
 
 QSizeF TileGroup::cellSize() const
 {
     QSizeF cell;
     for (QGraphicsItem* item : layoutElements())
-        cell = cell.expandedTo(elementPreferredSize(item));
+        cell = cell.expandedTo(LayoutElement::preferredSize(item));
     return cell;
 }
 
@@ -46,33 +40,53 @@ void TileGroup::measure()
 {
     const int n = int(layoutElements().size());
     const QSizeF cell = cellSize();
-    const int cols = std::max(1, std::min(n, m_columns > 0 ? m_columns : n));
+    const int requested = requestedColumnCount();
+    const int cols = std::max(1, std::min(n, requested > 0 ? requested : n));
     const int rows = n ? (n + cols - 1) / cols : 0;
-    setMeasuredSize(paddingLeft() + paddingRight() + cols * cell.width() + (cols - 1) * m_hGap,
-                    paddingTop() + paddingBottom() + rows * cell.height() + std::max(0, rows - 1) * m_vGap);
+    setMeasuredSize(paddingLeft() + paddingRight() + cols * cell.width() + (cols - 1) * horizontalGap(),
+                    paddingTop() + paddingBottom() + rows * cell.height() +
+                        std::max(0, rows - 1) * verticalGap());
+}
+
+int TileGroup::columnsAt(qreal w) const
+{
+    const int requested = requestedColumnCount();
+    int cols = requested;
+    if (cols <= 0) {
+        const qreal cellW = cellSize().width();
+        const qreal innerW = w - paddingLeft() - paddingRight();
+        cols = cellW > 0 ? int((innerW + horizontalGap()) / (cellW + horizontalGap())) : 1;
+    }
+    return std::max(1, std::min(cols, int(layoutElements().size())));
+}
+
+qreal TileGroup::measureHeightForWidth(qreal w) const
+{
+    const int n = int(layoutElements().size());
+    const int rows = n ? (n + columnsAt(w) - 1) / columnsAt(w) : 0;
+    return paddingTop() + paddingBottom() + rows * cellSize().height() +
+           std::max(0, rows - 1) * verticalGap();
 }
 
 void TileGroup::updateDisplayList(qreal w, qreal)
 {
     const QList<QGraphicsItem*> items = layoutElements();
-    const QSizeF natural = cellSize();
     const qreal innerW = w - paddingLeft() - paddingRight();
-    int cols = m_columns;
-    if (cols <= 0)
-        cols = natural.width() > 0 ? int((innerW + m_hGap) / (natural.width() + m_hGap)) : 1;
-    cols = std::max(1, std::min(cols, int(items.size())));
+    const qreal hGap = horizontalGap(), vGap = verticalGap();
+    const int requested = requestedColumnCount();
+    const int cols = columnsAt(w);
     m_actualColumns = cols;
     // Justified cells share the whole width.
     QSizeF cell = cellSize();
-    if (horizontalAlign() == HAlign::Justify && m_columns > 0)
-        cell.setWidth(std::max(cell.width(), (innerW - (m_columns - 1) * m_hGap) / m_columns));
+    if (horizontalAlign() == HAlign::Justify && requested > 0)
+        cell.setWidth(std::max(cell.width(), (innerW - (requested - 1) * hGap) / requested));
     for (int i = 0; i < items.size(); ++i) {
         const int col = i % cols;
         const int row = i / cols;
-        const qreal cx = paddingLeft() + col * (cell.width() + m_hGap);
-        const qreal cy = paddingTop() + row * (cell.height() + m_vGap);
-        QSizeF s = elementPreferredSize(items[i]);
-        if (dynamic_cast<UIComponent*>(items[i])) {
+        const qreal cx = paddingLeft() + col * (cell.width() + hGap);
+        const qreal cy = paddingTop() + row * (cell.height() + vGap);
+        QSizeF s = LayoutElement::preferredSize(items[i]);
+        if (qgraphicsitem_cast<UIComponent*>(items[i])) {
             if (horizontalAlign() == HAlign::Justify)
                 s.setWidth(cell.width());
             if (verticalAlign() == VAlign::Justify)
@@ -87,7 +101,7 @@ void TileGroup::updateDisplayList(qreal w, qreal)
             y += (cell.height() - s.height()) / 2;
         else if (verticalAlign() == VAlign::Bottom)
             y += cell.height() - s.height();
-        setElementGeometry(items[i], std::round(x), std::round(y), s.width(), s.height());
+        LayoutElement::setGeometry(items[i], std::round(x), std::round(y), s.width(), s.height());
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Lays its elements out in a grid of equal cells, row by row: the cell is the
 // largest element's preferred size; the column count is requestedColumnCount
-// when set, else as many as fit the width. horizontalGap/verticalGap between
-// cells; elements are aligned in their cell by the group's alignment.
+// when set, else as many as fit the width. The styles "horizontalGap" and
+// "verticalGap" lie between cells (setHorizontalGap/setVerticalGap set them as
+// own values); elements are aligned in their cell by the group's alignment.
 
 #include "Group.h"
 
@@ -14,10 +15,12 @@ class TileGroup : public Group
 public:
     explicit TileGroup(QGraphicsItem* parent = nullptr);
     ~TileGroup() override;
-    QStringList typeChain() const override;
 
     void setRequestedColumnCount(int n);
-    int requestedColumnCount() const { return m_columns; }
+    // The column count asked for; 0 for as many as fit.
+    virtual int requestedColumnCount() const { return m_columns; }
+    qreal horizontalGap() const { return computedStyle().horizontalGap; }
+    qreal verticalGap() const { return computedStyle().verticalGap; }
     void setHorizontalGap(qreal px);
     void setVerticalGap(qreal px);
     // The column count of the last layout.
@@ -25,14 +28,14 @@ public:
 
 protected:
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
 
 private:
     QSizeF cellSize() const;
+    int columnsAt(qreal w) const;
     int m_columns = 0;
     int m_actualColumns = 1;
-    qreal m_hGap = 6;
-    qreal m_vGap = 6;
 };
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "UIComponent.h"
 
+#include "StyleKeys.h"
 #include "Theme.h"
 
 #include "runtime/core/ErrorGuard.h"
@@ -21,7 +22,12 @@ UIComponent::UIComponent(QGraphicsItem* parent) : QGraphicsWidget(parent)
     scheduleValidation();
 }
 
-UIComponent::~UIComponent() = default;
+UIComponent::~UIComponent()
+{
+    if (m_keyLayer)
+        if (Stage* s = stage())
+            s->removeKeyHandler(this);
+}
 
 static bool isSet(qreal v)
 {
@@ -103,10 +109,29 @@ qreal UIComponent::preferredHeight() const
     return boundHeight(isSet(m_explicitH) ? m_explicitH : m_measuredH);
 }
 
+qreal UIComponent::preferredHeightForWidth(qreal w) const
+{
+    if (isSet(m_explicitH))
+        return boundHeight(m_explicitH);
+    // Layouts ask several times per pass (measuring, then placing); the answer holds until the size is
+    // invalid.
+    if (m_hfwWidth != w) {
+        m_hfwHeight = boundHeight(measureHeightForWidth(w));
+        m_hfwWidth = w;
+    }
+    return m_hfwHeight;
+}
+
+qreal UIComponent::measureHeightForWidth(qreal) const
+{
+    return m_measuredH;
+}
+
 void UIComponent::setMeasuredSize(qreal w, qreal h)
 {
     m_measuredW = w;
     m_measuredH = h;
+    m_hfwWidth = NaN;
 }
 
 void UIComponent::setActualSize(qreal w, qreal h)
@@ -161,49 +186,72 @@ void UIComponent::setIncludeInLayout(bool on)
 
 void UIComponent::setStyleName(const QString& name)
 {
+    if (name == m_styleName)
+        return;
     m_styleName = name;
-    notifyStyleChanged(QStringLiteral("styleName"));
+    restyle(QStringLiteral("styleName"), true);
 }
 
-void UIComponent::setStyle(const QString& name, const QVariant& value)
+void UIComponent::setStyle(const QString& key, const QVariant& value)
 {
-    m_styles.insert(name, value);
-    notifyStyleChanged(name);
+    m_ownStyles.insert(key, value);
+    restyle(key, style::inherits(key));
 }
 
-bool UIComponent::isInheritingStyle(const QString& name)
+void UIComponent::clearStyle(const QString& key)
 {
-    // A container's frame belongs to that container alone: a group inside a dialog
-    // must not draw the dialog's border and background again.
-    static const QStringList kOwnOnly{QStringLiteral("backgroundColor"), QStringLiteral("backgroundAlpha"),
-                                      QStringLiteral("borderColor"), QStringLiteral("borderWeight"),
-                                      QStringLiteral("cornerRadius")};
-    return !kOwnOnly.contains(name);
+    if (m_ownStyles.remove(key))
+        restyle(key, style::inherits(key));
 }
 
-QVariant UIComponent::getStyle(const QString& name) const
+void UIComponent::themeChanged()
 {
-    auto it = m_styles.constFind(name);
-    if (it != m_styles.constEnd())
-        return *it;
+    restyle(QString(), false);
+}
+
+void UIComponent::restyle(const QString& key, bool tree)
+{
+    m_stylesResolved = false;
+    styleChanged(key);
+    if (tree)
+        for (UIComponent* c : childComponents())
+            c->restyle(key, true);
+}
+
+QStringList UIComponent::typeChain() const
+{
+    return Theme::typeChain(metaObject());
+}
+
+const ComputedStyle& UIComponent::computedStyle() const
+{
+    if (!m_stylesResolved)
+        resolveStyles();
+    return m_computed;
+}
+
+void UIComponent::resolveStyles() const
+{
     Stage* s = stage();
-    if (s) {
-        const QVariant v = s->theme().ownStyle(typeChain(), m_styleName, s->dpiClass(), name);
-        if (v.isValid())
-            return v;
+    const Theme& theme = s ? s->theme() : Theme::builtIn();
+    const Theme::Match match = theme.match(metaObject(), m_styleName, s ? s->dpiClass() : Theme::kAnyDpi);
+    // Global rule, then what the parent passes down, then the rules for this type and name, then own values.
+    QVariantHash specified = match.global;
+    if (const UIComponent* p = parentComponent()) {
+        p->computedStyle();
+        for (auto it = p->m_specified.cbegin(); it != p->m_specified.cend(); ++it)
+            if (style::inherits(it.key()))
+                specified.insert(it.key(), it.value());
     }
-    // Inherited values come before the global rule: a dialog's own font size reaches its texts.
-    if (isInheritingStyle(name))
-        if (UIComponent* p = parentComponent())
-            return p->getStyle(name);
-    return s ? s->theme().globalStyle(s->dpiClass(), name) : QVariant();
-}
-
-void UIComponent::notifyStyleChanged(const QString& name)
-{
-    styleChanged(name);
-    for (UIComponent* c : childComponents())
-        c->notifyStyleChanged(name);
+    specified.insert(match.rules);
+    specified.insert(m_ownStyles);
+    // The defaults lie beneath everything and are not passed down: a parent's default must not
+    // hide the default of a child's own type.
+    QVariantHash all = match.defaults;
+    all.insert(specified);
+    m_specified = std::move(specified);
+    m_computed = ComputedStyle::from(std::move(all));
+    m_stylesResolved = true;
 }
 
 void UIComponent::styleChanged(const QString&)
@@ -223,13 +271,26 @@ int UIComponent::applicationDPI() const
     return s ? s->dpiClass() : 0;
 }
 
-void UIComponent::setEnabled(bool on)
+UIComponent* UIComponent::createThemeSkin() const
 {
-    if (on == isEnabled())
+    Stage* s = stage();
+    const Theme::SkinFactory factory = s ? s->theme().skin(typeChain(), m_styleName, s->dpiClass()) : nullptr;
+    return factory ? factory() : nullptr;
+}
+
+void UIComponent::listenToDeviceKeys(Stage::Layer layer)
+{
+    m_keyLayer = layer;
+    registerKeys();
+}
+
+void UIComponent::registerKeys()
+{
+    Stage* s = stage();
+    if (!m_keyLayer || !s)
         return;
-    QGraphicsWidget::setEnabled(on);
-    enabledChanged();
-    invalidateDisplayList();
+    s->removeKeyHandler(this);
+    s->pushKeyHandler(*m_keyLayer, this, [this](quint32 key) { return deviceKeyDown(key); });
 }
 
 QList<UIComponent*> UIComponent::childComponents() const
@@ -238,7 +299,7 @@ QList<UIComponent*> UIComponent::childComponents() const
     QList<UIComponent*> out;
     std::function<void(const QGraphicsItem*)> walk = [&](const QGraphicsItem* item) {
         for (QGraphicsItem* child : item->childItems()) {
-            if (auto* c = dynamic_cast<UIComponent*>(child))
+            if (auto* c = qgraphicsitem_cast<UIComponent*>(child))
                 out << c;
             else
                 walk(child);
@@ -252,7 +313,7 @@ UIComponent* UIComponent::parentComponent() const
 {
     // Through plain items (a Sprite holder) up to the nearest component.
     for (QGraphicsItem* p = parentItem(); p; p = p->parentItem())
-        if (auto* c = dynamic_cast<UIComponent*>(p))
+        if (auto* c = qgraphicsitem_cast<UIComponent*>(p))
             return c;
     return nullptr;
 }
@@ -266,6 +327,7 @@ void UIComponent::invalidateProperties()
 void UIComponent::invalidateSize()
 {
     m_invalidSize = true;
+    m_hfwWidth = NaN;
     // A parent that measures its children must measure again and lay out again.
     if (UIComponent* p = parentComponent()) {
         if (!p->m_invalidSize || !p->m_invalidDisplay) {
@@ -301,7 +363,8 @@ void UIComponent::scheduleValidation()
     root->m_passScheduled = true;
     setTimeout(0, root, [root] {
         root->m_passScheduled = false;
-        root->runPass();
+        if (root->scene()) // taken off the stage meanwhile: the pass runs when it comes back
+            root->runPass();
     });
 }
 
@@ -317,36 +380,37 @@ void UIComponent::runPass()
     m_inPass = true;
     guardCall("layout pass", [this] {
         // A pass may dirty what it already visited (a child resized by its parent); repeat a few times.
-        for (int round = 0; round < 4; ++round) {
+        int round = 0;
+        do {
             initializeTree();
             commitTree();
             measureTree();
             if (!parentComponent()) {
-                qreal w = preferredWidth();
-                qreal h = preferredHeight();
                 Stage* s = stage();
-                if (s) {
-                    if (isSet(m_percentW))
-                        w = boundWidth(s->stageWidth() * m_percentW / 100);
-                    if (isSet(m_percentH))
-                        h = boundHeight(s->stageHeight() * m_percentH / 100);
-                }
+                const qreal w = s && isSet(m_percentW) ? boundWidth(s->stageWidth() * m_percentW / 100)
+                                                       : preferredWidth();
+                const qreal h = s && isSet(m_percentH) ? boundHeight(s->stageHeight() * m_percentH / 100)
+                                                       : preferredHeightForWidth(w);
                 setActualSize(w, h);
             }
             layoutTree();
-            bool dirty = false;
-            std::function<void(UIComponent*)> check = [&](UIComponent* c) {
-                dirty = dirty || c->m_invalidProperties || c->m_invalidSize || c->m_invalidDisplay;
-                for (UIComponent* k : c->childComponents())
-                    check(k);
-            };
-            check(this);
-            if (!dirty)
-                break;
-        }
+        } while (treeIsDirty() && ++round < kMaxPassRounds);
+        if (treeIsDirty())
+            qWarning().noquote() << "layout pass of" << metaObject()->className() << objectName()
+                                 << "still invalid after" << kMaxPassRounds << "rounds; the rest waits";
         completeTree();
     });
     m_inPass = false;
+}
+
+bool UIComponent::treeIsDirty() const
+{
+    if (m_invalidProperties || m_invalidSize || m_invalidDisplay)
+        return true;
+    for (UIComponent* c : childComponents())
+        if (c->treeIsDirty())
+            return true;
+    return false;
 }
 
 void UIComponent::initializeTree()
@@ -404,20 +468,42 @@ void UIComponent::updateDisplayList(qreal, qreal) {}
 
 QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneHasChanged) {
+    switch (change) {
+    case ItemSceneChange:
+        if (m_keyLayer)
+            if (Stage* s = stage())
+                s->removeKeyHandler(this);
+        break;
+    case ItemSceneHasChanged: {
         const bool on = value.value<QGraphicsScene*>() != nullptr;
+        m_stylesResolved = false;
         if (on) {
-            // Styles may differ on this stage; measure again.
+            // Another stage: other rules, another DPI class.
             m_invalidSize = m_invalidDisplay = true;
+            styleChanged(QString());
             scheduleValidation();
+            registerKeys();
         }
         guardCall("stage change", [&] { dispatchEvent(on ? ADDED_TO_STAGE : REMOVED_FROM_STAGE); });
+        break;
     }
-    if (change == ItemParentHasChanged) {
-        if (UIComponent* p = parentComponent()) {
-            p->invalidateSize();
-            p->invalidateDisplayList();
-        }
+    case ItemParentHasChanged:
+        // New inherited values; and the new parent measures again (ItemChildAddedChange there).
+        restyle(QString(), true);
+        break;
+    case ItemChildAddedChange:
+    case ItemChildRemovedChange:
+        // Also when a child is deleted: Qt tells the parent then too.
+        invalidateSize();
+        invalidateDisplayList();
+        break;
+    case ItemEnabledHasChanged:
+        // Also when an ancestor changed: Qt passes the change down the tree.
+        guardCall("enabled change", [this] { enabledChanged(); });
+        invalidateDisplayList();
+        break;
+    default:
+        break;
     }
     return QGraphicsWidget::itemChange(change, value);
 }
@@ -434,6 +520,12 @@ void UIComponent::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_pressed = false;
     if (was && rect().contains(event->pos()))
         Sprite::dispatchClick(this);
+}
+
+void UIComponent::ungrabMouseEvent(QEvent* event)
+{
+    m_pressed = false;
+    QGraphicsWidget::ungrabMouseEvent(event);
 }
 
 void UIComponent::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}

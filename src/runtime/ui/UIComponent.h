@@ -1,10 +1,15 @@
 #pragma once
 // The base of every component: a QGraphicsWidget with the component model the
-// screens are written against.
+// screens are written against. Every subclass declares Q_OBJECT: its class name
+// is its selector in the Theme.
 //
 // Sizes: an explicit width/height (setWidth), or a percent of the parent's free
 // space (setPercentWidth, used by the parent's layout; on a stage layer, of the
 // stage), else the size measure() reports; min/max sizes bound all three.
+// width() is the size the last layout gave the component: a component is sized,
+// never scaled (a Sprite's width, in contrast, scales it).
+// Height for width: once a layout knows a child's width it asks for
+// preferredHeightForWidth, so a wrapping label gets its height in the same pass.
 // Validation: invalidateProperties / invalidateSize / invalidateDisplayList mark
 // the component and ask for one deferred pass (a zero delay on the installed
 // Clock, so tests run it with ManualClock::runDue or validateNow). The pass runs
@@ -12,23 +17,31 @@
 // runs updateDisplayList top-down, where a component sizes and places its
 // children. createChildren runs once, on the first pass;
 // "creationComplete" is dispatched once, after the first pass that laid it out.
-// Styles: own values, else the Theme rules for the type chain, style name and
-// DPI class, else the parent component's value (inheriting styles only), else
-// the Theme's "global" rule.
-// Events: "click" (press and release over it), "addedToStage", "removedFromStage",
-// "creationComplete", "resize". Main thread only.
+// Styles: see Theme for the precedence of own values, rules, the parent and the
+// defaults. A component resolves its styles once per change (own value, style
+// name, parent, stage, theme) into computedStyle(), which measure and paint read.
+// styleChanged(key) tells a subclass that a style may have changed ("" for all).
+// Enabled: QGraphicsItem::setEnabled; a disabled container disables its whole
+// tree, and each component hears enabledChanged.
+// Ownership: the graphics parent owns its children.
+// Events: "click" (press and release over it; it bubbles up with its target),
+// "addedToStage", "removedFromStage", "creationComplete", "resize". Main thread only.
+
+#include "ComputedStyle.h"
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/Stage.h"
 
 #include <QGraphicsWidget>
 #include <QVariantHash>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace rt {
 
-class Stage;
+class Theme;
 
 class UIComponent : public QGraphicsWidget, public EventDispatcher
 {
@@ -41,10 +54,14 @@ public:
     static inline const QString CLICK = QStringLiteral("click");
     static inline const QString RESIZE = QStringLiteral("resize");
     static constexpr qreal NaN = std::numeric_limits<qreal>::quiet_NaN();
+    // Rounds of one validation pass before it gives up on a tree that keeps dirtying itself.
+    static constexpr int kMaxPassRounds = 4;
 
     explicit UIComponent(QGraphicsItem* parent = nullptr);
     ~UIComponent() override;
-    int type() const override { return Type; }
+    // Every component has this type, so qgraphicsitem_cast<UIComponent*> finds all of them;
+    // qobject_cast tells component classes apart.
+    int type() const final { return Type; }
 
     // Actual size, as the last layout pass set it.
     qreal width() const { return size().width(); }
@@ -70,6 +87,8 @@ public:
     // Explicit size if set, else measured, bounded by min/max.
     qreal preferredWidth() const;
     qreal preferredHeight() const;
+    // The height when the component is w wide: explicit if set, else measured for that width.
+    qreal preferredHeightForWidth(qreal w) const;
     qreal boundWidth(qreal w) const;
     qreal boundHeight(qreal h) const;
 
@@ -95,15 +114,19 @@ public:
     bool includeInLayout() const { return m_includeInLayout; }
     void setIncludeInLayout(bool on);
 
+    // Style names, space separated; each selects ".name" rules.
     const QString& styleName() const { return m_styleName; }
     void setStyleName(const QString& name);
-    void setStyle(const QString& name, const QVariant& value);
-    QVariant getStyle(const QString& name) const;
-    // Whether a component without its own value takes its parent's (text and colour
-    // styles do; a container's background and border styles do not).
-    static bool isInheritingStyle(const QString& name);
-    // Class names for theme selectors, own class first; subclasses prepend theirs.
-    virtual QStringList typeChain() const { return {QStringLiteral("UIComponent")}; }
+    // An own value (keys in StyleKeys.h); it wins over every rule.
+    void setStyle(const QString& key, const QVariant& value);
+    void clearStyle(const QString& key);
+    // The resolved value of any key (invalid when nothing gives one).
+    QVariant getStyle(const QString& key) const { return computedStyle().value(key); }
+    const ComputedStyle& computedStyle() const;
+    // Selectors of this component's class, own class first: from its meta-object.
+    QStringList typeChain() const;
+    // The theme's rules changed (the stage calls it).
+    void themeChanged();
 
     void invalidateProperties();
     void invalidateSize();
@@ -117,21 +140,40 @@ public:
     // The stage's DPI class, 0 when not on a stage.
     int applicationDPI() const;
 
+    // Set with QGraphicsItem::setEnabled; false also when an ancestor is disabled.
     bool enabled() const { return isEnabled(); }
-    void setEnabled(bool on);
 
 protected:
     virtual void createChildren() {}
     virtual void commitProperties() {}
     virtual void measure() {}
+    // The height measure() would report at width w; by default the measured height.
+    virtual qreal measureHeightForWidth(qreal w) const;
     virtual void updateDisplayList(qreal w, qreal h);
-    virtual void styleChanged(const QString& name);
+    virtual void styleChanged(const QString& key);
     virtual void enabledChanged() {}
     void setMeasuredSize(qreal w, qreal h);
+    // A new skin for this component: what the theme's skin rule for its type and style name
+    // makes when that is a Skin, else a plain Skin.
+    template <class Skin> Skin* createSkin() const
+    {
+        UIComponent* made = createThemeSkin();
+        if (auto* skin = qobject_cast<Skin*>(made))
+            return skin;
+        delete made;
+        return new Skin;
+    }
+
+    // While on a stage, this component's deviceKeyDown gets BACK and MENU as a key handler
+    // on layer's stack (see Stage).
+    void listenToDeviceKeys(Stage::Layer layer);
+    virtual bool deviceKeyDown(quint32 /*keyCode*/) { return false; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // The press ends without a release (a Scroller took the touch over).
+    void ungrabMouseEvent(QEvent* event) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Component children, in stacking order.
@@ -142,12 +184,17 @@ private:
     UIComponent* validationRoot();
     void scheduleValidation();
     void runPass();
+    bool treeIsDirty() const;
     void initializeTree();
     void commitTree();
     void measureTree();
     void layoutTree();
     void completeTree();
-    void notifyStyleChanged(const QString& name);
+    // Marks the styles of this component (and its tree, for an inherited key) for resolving again.
+    void restyle(const QString& key, bool tree);
+    void resolveStyles() const;
+    void registerKeys();
+    UIComponent* createThemeSkin() const;
 
     qreal m_explicitW = NaN;
     qreal m_explicitH = NaN;
@@ -165,6 +212,8 @@ private:
     qreal m_bottom = NaN;
     qreal m_hCenter = NaN;
     qreal m_vCenter = NaN;
+    mutable qreal m_hfwWidth = NaN;
+    mutable qreal m_hfwHeight = 0;
     bool m_includeInLayout = true;
     bool m_invalidProperties = true;
     bool m_invalidSize = true;
@@ -174,8 +223,13 @@ private:
     bool m_passScheduled = false;
     bool m_inPass = false;
     bool m_pressed = false;
+    std::optional<Stage::Layer> m_keyLayer;
     QString m_styleName;
-    QVariantHash m_styles;
+    QVariantHash m_ownStyles;
+    mutable bool m_stylesResolved = false;
+    // What the rules, the parent and own values give (no defaults): what children inherit from.
+    mutable QVariantHash m_specified;
+    mutable ComputedStyle m_computed;
 };
 
 } // namespace rt

@@ -8,15 +8,15 @@ VGroup::VGroup(QGraphicsItem* parent) : Group(parent) {}
 
 VGroup::~VGroup() = default;
 
-QStringList VGroup::typeChain() const
-{
-    return QStringList{QStringLiteral("VGroup")} + Group::typeChain();
-}
-
 void VGroup::measure()
 {
     const QSizeF s = LineLayout::measure(*this, true);
     setMeasuredSize(s.width(), s.height());
+}
+
+qreal VGroup::measureHeightForWidth(qreal w) const
+{
+    return LineLayout::heightForWidth(*this, true, w);
 }
 
 void VGroup::updateDisplayList(qreal w, qreal h)

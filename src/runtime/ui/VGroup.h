@@ -13,10 +13,10 @@ class VGroup : public Group
 public:
     explicit VGroup(QGraphicsItem* parent = nullptr);
     ~VGroup() override;
-    QStringList typeChain() const override;
 
 protected:
     void measure() override;
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
 };
 

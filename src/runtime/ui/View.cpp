@@ -15,22 +15,25 @@ View::View(QGraphicsItem* parent) : Group(parent)
 
 View::~View() = default;
 
-QStringList View::typeChain() const
-{
-    return QStringList{QStringLiteral("View")} + Group::typeChain();
-}
-
 void View::setViewMenuItems(const QList<ViewMenuItem*>& items)
 {
-    std::vector<std::unique_ptr<ViewMenuItem>> kept;
-    for (auto& owned : m_ownedItems)
-        if (items.contains(owned.get()))
-            kept.push_back(std::move(owned));
-    m_ownedItems = std::move(kept);
-    for (ViewMenuItem* item : items)
-        if (!m_menuItems.contains(item))
-            m_ownedItems.emplace_back(item);
-    m_menuItems = items;
+    for (ViewMenuItem* old : viewMenuItems())
+        if (!items.contains(old))
+            old->deleteLater(); // the menu may be showing it, or it may be the item being tapped
+    m_menuItems.clear();
+    for (ViewMenuItem* item : items) {
+        item->setParent(this);
+        m_menuItems << item;
+    }
+}
+
+QList<ViewMenuItem*> View::viewMenuItems() const
+{
+    QList<ViewMenuItem*> out;
+    for (const auto& item : m_menuItems)
+        if (item)
+            out << item;
+    return out;
 }
 
 bool View::backKeyPressed()

@@ -4,13 +4,13 @@
 // "viewDeactivate" when another replaces it, and the device keys while it is
 // active: "backKeyPressed" and "menuKeyPressed" (KeyboardEvents; a listener
 // that handles the key calls preventDefault). Override the hooks or listen.
-// viewMenuItems are the options menu's items while this view is active; the
-// view owns them.
+// viewMenuItems are the options menu's items while this view is active. The
+// view owns them as their QObject parent (the menu shows them as its children
+// for a while and gives them back), so they go with the view.
 
 #include "Group.h"
 
-#include <memory>
-#include <vector>
+#include <QPointer>
 
 namespace rt {
 
@@ -28,15 +28,14 @@ public:
 
     explicit View(QGraphicsItem* parent = nullptr);
     ~View() override;
-    QStringList typeChain() const override;
 
     ViewNavigator* navigator() const { return m_navigator; }
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
-    // Takes ownership of the items.
+    // Takes ownership of the items; items of an earlier list that are not in this one are destroyed.
     void setViewMenuItems(const QList<ViewMenuItem*>& items);
-    const QList<ViewMenuItem*>& viewMenuItems() const { return m_menuItems; }
+    QList<ViewMenuItem*> viewMenuItems() const;
 
     // Returns true when the view handled the key (the default: when a listener prevented it).
     virtual bool backKeyPressed();
@@ -46,8 +45,7 @@ private:
     friend class ViewNavigator;
     ViewNavigator* m_navigator = nullptr;
     QString m_title;
-    QList<ViewMenuItem*> m_menuItems;
-    std::vector<std::unique_ptr<ViewMenuItem>> m_ownedItems;
+    QList<QPointer<ViewMenuItem>> m_menuItems;
 };
 
 } // namespace rt

@@ -6,9 +6,4 @@ ViewMenuItem::ViewMenuItem(const QString& label, QGraphicsItem* parent) : Button
 
 ViewMenuItem::~ViewMenuItem() = default;
 
-QStringList ViewMenuItem::typeChain() const
-{
-    return QStringList{QStringLiteral("ViewMenuItem")} + Button::typeChain();
-}
-
 } // namespace rt

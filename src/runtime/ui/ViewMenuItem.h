@@ -11,7 +11,6 @@ class ViewMenuItem : public Button
 public:
     explicit ViewMenuItem(const QString& label = {}, QGraphicsItem* parent = nullptr);
     ~ViewMenuItem() override;
-    QStringList typeChain() const override;
 };
 
 } // namespace rt

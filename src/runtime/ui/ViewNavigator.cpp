@@ -18,23 +18,12 @@ ViewNavigator::ViewNavigator(QGraphicsItem* parent) : UIComponent(parent)
     setPercentHeight(100);
     setFlag(ItemClipsChildrenToShape);
     setAcceptedMouseButtons(Qt::NoButton);
-    registerKeys(); // when made with a parent already on a stage
-}
-
-void ViewNavigator::registerKeys()
-{
-    if (Stage* s = stage())
-        s->setKeyHandler(Stage::Layer::Screen, this, [this](quint32 key) { return handleKey(key); });
+    listenToDeviceKeys(Stage::Layer::Screen);
 }
 
 ViewNavigator::~ViewNavigator()
 {
     m_tween.reset();
-}
-
-QStringList ViewNavigator::typeChain() const
-{
-    return QStringList{QStringLiteral("ViewNavigator")} + UIComponent::typeChain();
 }
 
 void ViewNavigator::replaceView(View* view, Transition transition)
@@ -111,7 +100,7 @@ void ViewNavigator::updateDisplayList(qreal w, qreal h)
         m_leaving->setActualSize(w, h);
 }
 
-bool ViewNavigator::handleKey(quint32 keyCode)
+bool ViewNavigator::deviceKeyDown(quint32 keyCode)
 {
     if (!m_active)
         return false;
@@ -127,13 +116,6 @@ bool ViewNavigator::handleKey(quint32 keyCode)
         }
     }
     return false;
-}
-
-QVariant ViewNavigator::itemChange(GraphicsItemChange change, const QVariant& value)
-{
-    if (change == ItemSceneHasChanged)
-        registerKeys();
-    return UIComponent::itemChange(change, value);
 }
 
 } // namespace rt

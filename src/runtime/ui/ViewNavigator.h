@@ -8,8 +8,10 @@
 // start and gets "viewActivate" when the slide ends. A replaceView during a
 // slide finishes that slide first.
 //
-// Device keys: on the stage, BACK and MENU go to the active view. A MENU the
-// view leaves unhandled toggles the options menu when the view has items.
+// Device keys: on the stage, the navigator is a key handler of the screen
+// layer; BACK and MENU go to the active view. A MENU the view leaves unhandled
+// toggles the options menu when the view has items. A key the view does not
+// take passes on to an older navigator.
 
 #include "UIComponent.h"
 
@@ -30,7 +32,6 @@ public:
 
     explicit ViewNavigator(QGraphicsItem* parent = nullptr);
     ~ViewNavigator() override;
-    QStringList typeChain() const override;
 
     // Takes ownership of view.
     void replaceView(View* view, Transition transition = Transition::Push);
@@ -42,15 +43,13 @@ public:
     // The options menu MENU toggles; not owned.
     void setViewMenu(ViewMenu* menu) { m_menu = menu; }
 
-    bool handleKey(quint32 keyCode);
-
 protected:
     void updateDisplayList(qreal w, qreal h) override;
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // BACK and MENU go to the active view; an unhandled MENU toggles the options menu.
+    bool deviceKeyDown(quint32 keyCode) override;
 
 private:
     void finishTransition();
-    void registerKeys();
 
     View* m_active = nullptr;
     View* m_leaving = nullptr;

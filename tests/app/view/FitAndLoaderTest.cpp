@@ -4,6 +4,8 @@
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/ui/StyleKeys.h"
+#include "runtime/ui/Theme.h"
 
 #include "support/SceneHelpers.h"
 
@@ -160,6 +162,16 @@ TEST_F(MCLoaderTest, FirstSourceWinsUntilDispose)
     l->invalidateDisplayList();
     l->validateNow();
     EXPECT_EQ(l->mc->sceneTransform(), QTransform()) << "no size: left untouched";
+}
+
+TEST_F(MCLoaderTest, ThemeRulesForItsClassReachIt)
+{
+    stage.theme().setStyle("MCLoader", rt::style::backgroundAlpha, 0.25);
+    stage.theme().setStyle("MCLoader", rt::style::color, 0x00FF00, rt::Stage::kDpi160);
+    MCLoader* l = loader("none");
+    EXPECT_EQ(l->typeChain(), (QStringList{"MCLoader", "UIComponent"}));
+    EXPECT_DOUBLE_EQ(l->getStyle(rt::style::backgroundAlpha).toReal(), 0.25);
+    EXPECT_EQ(l->computedStyle().color, QColor(0x00FF00));
 }
 
 TEST_F(MCLoaderTest, Artifacts)

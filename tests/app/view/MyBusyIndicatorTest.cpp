@@ -1,4 +1,5 @@
 #include "view/MyBusyIndicator.h"
+#include "view/ThemeDefaults.h"
 
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Sprite.h"
@@ -27,6 +28,7 @@ protected:
     rt::ManualClock clock;
     rt::ClockScope scope{clock};
     std::unique_ptr<rt::Stage> stage = std::make_unique<rt::Stage>(rt::Stage::Metrics{QSize(480, 800), 240});
+    void SetUp() override { ThemeDefaults::install(stage->theme()); }
 
     MyBusyIndicator* spinner(QGraphicsItem* parent = nullptr)
     {
@@ -41,6 +43,7 @@ TEST_F(BusyTest, MeasuresByDpiClassAndDrawsTheSpokes)
 {
     for (int dpi : {160, 240, 320, 0}) {
         rt::Stage s({QSize(480, 800), dpi ? dpi : 160});
+        ThemeDefaults::install(s.theme());
         auto* b = new MyBusyIndicator(dpi ? static_cast<QGraphicsItem*>(&s.layer(rt::Stage::Layer::Screen))
                                           : nullptr);
         if (!dpi) {

@@ -63,15 +63,15 @@ TEST(StageTest, DeviceKeysGoToTheTopmostLayerThatTakesThem)
     QObject owner;
     std::vector<std::string> calls;
     bool popUpTakes = false;
-    stage.setKeyHandler(rt::Stage::Layer::Screen, &owner, [&](quint32) {
+    stage.pushKeyHandler(rt::Stage::Layer::Screen, &owner, [&](quint32) {
         calls.push_back("screen");
         return true;
     });
-    stage.setKeyHandler(rt::Stage::Layer::Menu, &owner, [&](quint32) {
+    stage.pushKeyHandler(rt::Stage::Layer::Menu, &owner, [&](quint32) {
         calls.push_back("menu");
         return false;
     });
-    stage.setKeyHandler(rt::Stage::Layer::PopUp, &owner, [&](quint32) {
+    stage.pushKeyHandler(rt::Stage::Layer::PopUp, &owner, [&](quint32) {
         calls.push_back("popup");
         return popUpTakes;
     });
@@ -83,6 +83,52 @@ TEST(StageTest, DeviceKeysGoToTheTopmostLayerThatTakesThem)
     EXPECT_EQ(calls, (std::vector<std::string>{"popup"}));
 }
 
+TEST(StageTest, EachLayerKeepsAStackOfKeyHandlersNewestFirst)
+{
+    rt::Stage stage;
+    std::vector<std::string> calls;
+    QObject first;
+    auto second = std::make_unique<QObject>();
+    bool secondTakes = false;
+    stage.pushKeyHandler(rt::Stage::Layer::Screen, &first, [&](quint32) {
+        calls.push_back("first");
+        return true;
+    });
+    stage.pushKeyHandler(rt::Stage::Layer::Screen, second.get(), [&](quint32) {
+        calls.push_back("second");
+        return secondTakes;
+    });
+    stage.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"})) << "unhandled: passed on";
+    calls.clear();
+    secondTakes = true;
+    stage.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    calls.clear();
+    second.reset(); // its owner is gone: the first is back on top
+    stage.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    stage.removeKeyHandler(&first);
+    EXPECT_FALSE(stage.deliverKey(rt::NativeApplication::BACK));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(StageTest, AResizeMovesTheSceneAndTellsListeners)
+{
+    rt::ManualClock clock;
+    rt::ClockScope scope(clock);
+    rt::Stage stage({QSize(480, 800), 160});
+    QObject owner;
+    int resizes = 0;
+    stage.addEventListener(rt::Stage::RESIZE, &owner, [&](rt::Event&) { ++resizes; });
+    stage.setSize(QSize(800, 480));
+    EXPECT_EQ(stage.scene().sceneRect(), QRectF(0, 0, 800, 480));
+    EXPECT_EQ(stage.stageWidth(), 800);
+    stage.setSize(QSize(800, 480));
+    EXPECT_EQ(resizes, 1);
+}
+
 TEST(NativeApplicationTest, EscapeIsBackAndF1IsMenuOnTheDesktop)
 {
     rt::Stage stage;
@@ -90,7 +136,7 @@ TEST(NativeApplicationTest, EscapeIsBackAndF1IsMenuOnTheDesktop)
     stage.listenTo(app);
     std::vector<quint32> got;
     QObject owner;
-    stage.setKeyHandler(rt::Stage::Layer::Screen, &owner, [&](quint32 key) {
+    stage.pushKeyHandler(rt::Stage::Layer::Screen, &owner, [&](quint32 key) {
         got.push_back(key);
         return true;
     });

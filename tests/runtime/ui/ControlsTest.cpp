@@ -1,3 +1,4 @@
+#include "runtime/core/Event.h"
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -8,6 +9,7 @@
 #include "runtime/ui/RadioButton.h"
 #include "runtime/ui/RadioButtonGroup.h"
 #include "runtime/ui/Scroller.h"
+#include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/VGroup.h"
@@ -19,6 +21,7 @@
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,10 +65,74 @@ TEST_F(ControlsTest, ButtonClicksOnReleaseOverItAndShowsItsStates)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, AClickBubblesWithTheTappedItemAsItsTarget)
+{
+    auto* bar = add(new rt::HGroup);
+    auto* left = new rt::Button("left");
+    auto* right = new rt::Button("right");
+    bar->addElement(left);
+    bar->addElement(right);
+    bar->validateNow();
+    std::vector<std::pair<rt::EventDispatcher*, rt::EventDispatcher*>> seen;
+    bar->addEventListener(rt::UIComponent::CLICK, &owner,
+                          [&](rt::Event& e) { seen.emplace_back(e.target(), e.currentTarget()); });
+    SceneHelpers::tapItem(*right);
+    SceneHelpers::tapItem(*left);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, static_cast<rt::EventDispatcher*>(right));
+    EXPECT_EQ(seen[0].second, static_cast<rt::EventDispatcher*>(bar));
+    EXPECT_EQ(seen[1].first, static_cast<rt::EventDispatcher*>(left));
+}
+
+TEST_F(ControlsTest, ADisabledContainerDisablesTheButtonsInside)
+{
+    auto* bar = add(new rt::HGroup);
+    auto* inner = new rt::HGroup;
+    bar->addElement(inner);
+    std::vector<rt::Button*> chips;
+    for (const char* name : {"10", "100", "1000"}) {
+        chips.push_back(new rt::Button(name));
+        inner->addElement(chips.back());
+    }
+    bar->validateNow();
+    int clicks = 0;
+    chips[1]->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) { ++clicks; });
+    bar->setEnabled(false);
+    for (rt::Button* b : chips) {
+        EXPECT_EQ(b->skin()->currentState(), "disabled");
+        EXPECT_EQ(b->skin()->opacity(), 0.5);
+    }
+    SceneHelpers::tapItem(*chips[1]);
+    EXPECT_EQ(clicks, 0);
+    bar->setEnabled(true);
+    for (rt::Button* b : chips)
+        EXPECT_EQ(b->skin()->currentState(), "up");
+    SceneHelpers::tapItem(*chips[1]);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, TheIconIsTheButtonsChildAndGoesWithIt)
+{
+    auto* b = add(new rt::Button("Sound"));
+    QPointer<rt::Sprite> first = new rt::Sprite;
+    b->setIcon(first);
+    EXPECT_EQ(first->parentItem(), b);
+    QPointer<rt::Sprite> second = new rt::Sprite;
+    b->setIcon(second);
+    EXPECT_TRUE(first.isNull()) << "the replaced icon is destroyed";
+    b->setStyleName("other"); // a new skin keeps the icon
+    b->validateNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(b->icon(), second.data());
+    delete b;
+    EXPECT_TRUE(second.isNull());
+}
+
 class BigSkin : public rt::ButtonSkin
 {
 public:
-    BigSkin() { measuredDefaultHeight = 80; }
+    BigSkin() { setStyle(rt::style::measuredDefaultHeight, 80); }
 };
 
 TEST_F(ControlsTest, TheThemePicksTheSkinByStyleNameAndDpi)
@@ -164,6 +231,13 @@ TEST_F(ControlsTest, ScrollerDragsWithoutClickingAndATapStillClicks)
     int clicks = 0;
     rows[1]->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) { ++clicks; });
     const QPointF start = SceneHelpers::centerOf(*rows[1]);
+    SceneHelpers::press(stage.scene(), start);
+    EXPECT_EQ(rows[1]->skin()->currentState(), "down");
+    SceneHelpers::move(stage.scene(), start - QPointF(0, 30));
+    EXPECT_EQ(rows[1]->skin()->currentState(), "up") << "the scroller took the press over";
+    SceneHelpers::release(stage.scene(), start - QPointF(0, 30));
+    EXPECT_EQ(clicks, 0);
+    scroller->setVerticalScrollPosition(0);
     SceneHelpers::swipe(stage.scene(), start, start - QPointF(0, 60));
     EXPECT_NEAR(scroller->verticalScrollPosition(), 60, 0.5);
     EXPECT_EQ(clicks, 0);

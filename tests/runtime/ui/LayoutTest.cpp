@@ -4,6 +4,7 @@
 #include "runtime/ui/Group.h"
 #include "runtime/ui/HGroup.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/TileGroup.h"
 #include "runtime/ui/VGroup.h"
@@ -219,6 +220,122 @@ TEST_F(LayoutTest, AnElementDestroyedOrTakenElsewhereLeavesTheGroup)
     }
 }
 
+TEST_F(LayoutTest, TheElementsAreTheChildItemsInStackingOrder)
+{
+    auto* g = group<rt::VGroup>();
+    g->setGap(0);
+    auto* a = new rt::Label("made inside", g); // a child from its construction on
+    auto* b = new rt::Label("added");
+    g->addElement(b);
+    EXPECT_EQ(g->elements(), (QList<QGraphicsItem*>{a, b}));
+    auto* c = new rt::Label("first");
+    g->addElementAt(c, 0);
+    g->addElementAt(b, 1); // moves within the group
+    EXPECT_EQ(g->elements(), (QList<QGraphicsItem*>{c, b, a}));
+    g->validateNow();
+    EXPECT_EQ(c->y(), 0);
+    EXPECT_EQ(b->y(), c->height());
+    EXPECT_GT(a->y(), b->y());
+    g->removeElement(b);
+    EXPECT_EQ(b->parentItem(), nullptr);
+    EXPECT_EQ(b->scene(), nullptr) << "the caller owns it, off the stage";
+    delete b;
+    g->removeAllElements();
+    EXPECT_EQ(g->numElements(), 0);
+}
+
+// A vertical group that counts its layout passes.
+class CountingVGroup : public rt::VGroup
+{
+public:
+    int layouts = 0;
+
+protected:
+    void updateDisplayList(qreal w, qreal h) override
+    {
+        ++layouts;
+        rt::VGroup::updateDisplayList(w, h);
+    }
+};
+
+TEST_F(LayoutTest, AWrappedLabelSizesItsDialogInOnePass)
+{
+    auto* dialog = new CountingVGroup;
+    dialog->setParentItem(&stage.layer(rt::Stage::Layer::Screen));
+    dialog->setWidth(200);
+    dialog->setPadding(10);
+    auto* message = new rt::Label("a message long enough to wrap over several lines of a narrow dialog");
+    message->setPercentWidth(100);
+    dialog->addElement(message);
+    auto* title = new rt::Label("title");
+    dialog->addElementAt(title, 0);
+    dialog->validateNow();
+    EXPECT_EQ(dialog->layouts, 1) << "no second round to learn the wrapped height";
+    EXPECT_EQ(message->width(), 180);
+    EXPECT_EQ(message->height(), message->preferredHeightForWidth(180));
+    EXPECT_GT(message->height(), 2.5 * title->height());
+    EXPECT_EQ(dialog->height(), 10 + title->height() + dialog->gap() + message->height() + 10);
+    EXPECT_LT(message->preferredHeight(), message->height()) << "unwrapped, it is one line";
+}
+
+TEST_F(LayoutTest, AHorizontalRowGivesAWrappingChildItsHeightForItsWidth)
+{
+    auto* row = group<rt::HGroup>(200);
+    row->setGap(0);
+    auto* icon = box(row, 50, 20);
+    auto* text = new rt::Label("words that need more than one line here");
+    text->setPercentWidth(100);
+    row->addElement(text);
+    row->validateNow();
+    EXPECT_EQ(text->width(), 150);
+    EXPECT_EQ(text->height(), text->preferredHeightForWidth(150));
+    EXPECT_EQ(row->height(), std::max(icon->height(), text->height()));
+}
+
+// Asks for another layout in every pass: a pass must give up and say so.
+class Restless : public rt::UIComponent
+{
+protected:
+    void updateDisplayList(qreal, qreal) override { invalidateDisplayList(); }
+};
+
+QStringList g_warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+TEST_F(LayoutTest, APassThatNeverSettlesStopsWithAWarning)
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    auto* restless = new Restless;
+    restless->setObjectName("restless");
+    restless->setParentItem(&stage.layer(rt::Stage::Layer::Screen));
+    restless->validateNow();
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings[0].contains("restless")) << g_warnings[0].toStdString();
+    EXPECT_TRUE(restless->creationCompleted());
+}
+
+TEST_F(LayoutTest, ASkinStretchesASpriteButSizesAComponent)
+{
+    auto* face = new rt::Sprite;
+    auto* art = new rt::Label("art", face); // something of a size inside
+    art->validateNow();
+    const QSizeF natural = face->unscaledBounds().size();
+    rt::LayoutElement::setSize(face, natural.width() * 2, natural.height() * 3);
+    EXPECT_DOUBLE_EQ(face->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(face->scaleY(), 3);
+    auto* c = group<rt::Group>();
+    rt::LayoutElement::setSize(c, 70, 30);
+    EXPECT_EQ(c->size(), QSizeF(70, 30));
+    EXPECT_EQ(c->transform(), QTransform()) << "a component is sized, never scaled";
+    delete face;
+}
+
 TEST_F(LayoutTest, TextStylesInheritBeforeGlobalAndFrameStylesDoNotInherit)
 {
     stage.theme().setStyle("global", "fontSize", 24);
@@ -236,7 +353,8 @@ TEST_F(LayoutTest, TextStylesInheritBeforeGlobalAndFrameStylesDoNotInherit)
     EXPECT_EQ(label->getStyle("fontSize").toInt(), 18) << "the dialog's own size, not the global one";
     EXPECT_EQ(label->getStyle("color").toUInt(), 0xFFFFFFu) << "global still reaches it";
     for (const char* name : frame)
-        EXPECT_FALSE(row->getStyle(name).isValid()) << name << ": an inner group draws no frame of its own";
+        EXPECT_EQ(row->getStyle(name), rt::Theme::builtIn().style(row->typeChain(), {}, 160, name))
+            << name << ": an inner group draws no frame of its own";
     stage.theme().setStyle("global", "cornerRadius", 4);
     EXPECT_EQ(row->getStyle("cornerRadius").toInt(), 4);
 }

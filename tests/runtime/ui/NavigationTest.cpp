@@ -5,12 +5,14 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/VGroup.h"
 #include "runtime/ui/View.h"
 #include "runtime/ui/ViewMenu.h"
 #include "runtime/ui/ViewMenuItem.h"
+#include "runtime/ui/ViewMenuSkin.h"
 #include "runtime/ui/ViewNavigator.h"
 
 #include "support/EventRecorder.h"
@@ -32,14 +34,12 @@ public:
     explicit TestView(const QString& title, QRgb colour)
     {
         setObjectName(title);
-        setStyle("backgroundColor", colour);
+        setStyle(rt::style::backgroundColor, colour);
         auto* col = new rt::VGroup;
         col->setPercentWidth(100);
-        col->setPadding(20);
-        col->setGap(12);
+        col->setStyleName("screenColumn"); // paddings and gap from the theme, per DPI class
         auto* label = new rt::Label(title);
-        label->setStyle("fontSize", 28);
-        label->setStyle("color", 0xFFFFFF);
+        label->setStyleName("title");
         button = new rt::Button("Tap " + title);
         button->setObjectName(title + "Button");
         col->addElement(label);
@@ -86,6 +86,12 @@ protected:
 
     void SetUp() override
     {
+        stage.theme().setStyles(".screenColumn", {{rt::style::paddingLeft, 20},
+                                                  {rt::style::paddingTop, 20},
+                                                  {rt::style::paddingRight, 20},
+                                                  {rt::style::paddingBottom, 20},
+                                                  {rt::style::gap, 12}});
+        stage.theme().setStyles(".title", {{rt::style::fontSize, 28}, {rt::style::color, 0xFFFFFF}});
         nav = new rt::ViewNavigator(&stage.layer(rt::Stage::Layer::Screen));
         nav->validateNow();
     }
@@ -146,6 +152,38 @@ TEST_F(NavigationTest, BackAndMenuReachTheActiveView)
     EXPECT_TRUE(app.deliverKey(rt::NativeApplication::BACK));
     app.deliverKey(rt::NativeApplication::MENU);
     EXPECT_EQ(rec.types(), (QStringList{"backKeyPressed", "backKeyPressed", "menuKeyPressed"}));
+}
+
+TEST_F(NavigationTest, ASecondNavigatorGoesFirstOnlyWhileItIsThere)
+{
+    rt::NativeApplication app;
+    stage.listenTo(app);
+    auto* lobby = new TestView("lobby", 0x1f6b47);
+    nav->replaceView(lobby, rt::ViewNavigator::Transition::None);
+    auto* inner = new rt::ViewNavigator(&stage.layer(rt::Stage::Layer::Screen));
+    auto* tab = new TestView("tab", 0x24324f);
+    inner->replaceView(tab, rt::ViewNavigator::Transition::None);
+    std::vector<std::string> order;
+    bool tabTakes = false;
+    lobby->addEventListener(rt::View::BACK_KEY_PRESSED, &owner, [&](rt::Event& e) {
+        order.push_back("lobby");
+        e.as<rt::KeyboardEvent>()->preventDefault();
+    });
+    tab->addEventListener(rt::View::BACK_KEY_PRESSED, &owner, [&](rt::Event& e) {
+        order.push_back("tab");
+        if (tabTakes)
+            e.as<rt::KeyboardEvent>()->preventDefault();
+    });
+    EXPECT_TRUE(app.deliverKey(rt::NativeApplication::BACK));
+    EXPECT_EQ(order, (std::vector<std::string>{"tab", "lobby"})) << "the newer first, then on";
+    order.clear();
+    tabTakes = true;
+    app.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(order, std::vector<std::string>{"tab"});
+    order.clear();
+    delete inner;
+    EXPECT_TRUE(app.deliverKey(rt::NativeApplication::BACK));
+    EXPECT_EQ(order, std::vector<std::string>{"lobby"}) << "the first navigator has its keys back";
 }
 
 class PopUpTest : public NavigationTest
@@ -285,6 +323,50 @@ TEST_F(PopUpTest, AModalPopUpTakesTheKeyboardFromTheScreenUnderIt)
     EXPECT_EQ(input->text(), "");
 }
 
+// A dialog whose message is a wrapped label, as a language switch rewrites it.
+class MessageDialog : public rt::VGroup
+{
+public:
+    MessageDialog()
+    {
+        setPadding(16);
+        message = new rt::Label("Short.");
+        message->setPercentWidth(100);
+        addElement(message);
+    }
+    rt::Label* message;
+};
+
+TEST_F(PopUpTest, ACentredPopUpStaysCentredWhenItsSizeOrTheStagesChanges)
+{
+    auto* dialog = new MessageDialog;
+    stage.popUps().addPopUp(dialog, true);
+    dialog->setWidth(384);
+    stage.popUps().centerPopUp(dialog);
+    auto centred = [&](QSizeF area) {
+        return dialog->pos() == QPointF(std::round((area.width() - dialog->width()) / 2),
+                                        std::round((area.height() - dialog->height()) / 2));
+    };
+    EXPECT_TRUE(centred(QSizeF(480, 800)));
+    const qreal before = dialog->height();
+    dialog->message->setText("Die Verbindung zum Tisch wurde unterbrochen. Bitte versuchen Sie es in "
+                             "einem Augenblick noch einmal, oder kehren Sie zur Anmeldung zurück.");
+    clock.runDue();
+    EXPECT_GT(dialog->height(), before + 20);
+    EXPECT_TRUE(centred(QSizeF(480, 800))) << "taller after the switch, and centred again";
+
+    auto* placed = new TestDialog; // placed by its owner, not centred: left where it is
+    stage.popUps().addPopUp(placed, false);
+    placed->setPos(5, 7);
+    stage.setSize(QSize(800, 480));
+    clock.runDue();
+    EXPECT_TRUE(centred(QSizeF(800, 480)));
+    EXPECT_EQ(placed->pos(), QPointF(5, 7));
+    auto* overlay = SceneHelpers::findItem(stage.scene(), "modalOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->sceneBoundingRect(), QRectF(0, 0, 800, 480)) << "the overlay still covers the stage";
+}
+
 class ViewMenuTest : public NavigationTest
 {
 protected:
@@ -316,8 +398,8 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
     stage.listenTo(app);
     EXPECT_TRUE(app.deliverKey(rt::NativeApplication::MENU));
     EXPECT_TRUE(menu->viewMenuOpen());
-    clock.advance(rt::ViewMenu::kOpenMs + 50);
-    EXPECT_NEAR(menu->panel()->y() + menu->panel()->height(), 800, 1) << "rests on the bottom edge";
+    clock.advance(rt::ViewMenuSkin::kOpenMs + 50);
+    EXPECT_NEAR(menu->skin()->y() + menu->skin()->height(), 800, 1) << "rests on the bottom edge";
     SceneHelpers::savePng(SceneHelpers::renderScene(stage.scene()), "menu/open");
     std::vector<std::string> order;
     items[1]->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) {
@@ -326,7 +408,7 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
     SceneHelpers::tapItem(*items[1]);
     EXPECT_EQ(order, std::vector<std::string>{"item while open"});
     EXPECT_FALSE(menu->viewMenuOpen());
-    clock.advance(rt::ViewMenu::kCloseMs + 50);
+    clock.advance(rt::ViewMenuSkin::kCloseMs + 50);
     EXPECT_FALSE(menu->isVisible());
 
     menu->setViewMenuOpen(true);
@@ -344,31 +426,34 @@ TEST_F(ViewMenuTest, MenuKeyOpensAndTapsOrBackClose)
 
 TEST_F(ViewMenuTest, AChangeOfMindMidwayPlaysTheMotionBackFromWhereItStands)
 {
-    rt::UIComponent* panel = menu->panel();
+    rt::UIComponent* panel = menu->skin();
+    menu->setItems(view->viewMenuItems()); // a panel of full height, so the motion shows
+    // A third of the way: the eased move is well on its way, the fade too, neither has arrived.
+    const qint64 midway = rt::ViewMenuSkin::kOpenMs / 3;
     menu->setViewMenuOpen(true);
-    clock.advance(rt::ViewMenu::kOpenMs / 2);
+    clock.advance(midway);
     const QPointF halfOpen = panel->pos();
     const qreal halfOpacity = panel->opacity();
     EXPECT_GT(halfOpen.y() + panel->height(), 800);
-    EXPECT_GT(halfOpacity, 0.2);
-    EXPECT_LT(halfOpacity, 0.8);
+    EXPECT_GT(halfOpacity, 0.05);
+    EXPECT_LT(halfOpacity, 0.95);
     menu->setViewMenuOpen(false);
     EXPECT_EQ(panel->pos(), halfOpen) << "no jump to the open position";
     EXPECT_EQ(panel->opacity(), halfOpacity);
-    clock.advance(rt::ViewMenu::kOpenMs / 4);
+    clock.advance(midway / 2);
     EXPECT_GT(panel->y(), halfOpen.y());
     EXPECT_LT(panel->opacity(), halfOpacity);
     EXPECT_TRUE(menu->isVisible());
-    clock.advance(rt::ViewMenu::kOpenMs / 2 - rt::ViewMenu::kOpenMs / 4);
+    clock.advance(midway - midway / 2);
     EXPECT_EQ(panel->opacity(), 0);
     EXPECT_FALSE(menu->isVisible()) << "back where it started, in the time it took to get there";
 
     menu->setViewMenuOpen(true);
-    clock.advance(rt::ViewMenu::kOpenMs);
+    clock.advance(rt::ViewMenuSkin::kOpenMs);
     menu->setViewMenuOpen(false);
-    clock.advance(rt::ViewMenu::kCloseMs / 2);
+    clock.advance(rt::ViewMenuSkin::kCloseMs / 2);
     menu->setViewMenuOpen(true);
-    clock.advance(rt::ViewMenu::kCloseMs / 2);
+    clock.advance(rt::ViewMenuSkin::kCloseMs / 2);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(panel->opacity(), 1);
     EXPECT_NEAR(panel->y() + panel->height(), 800, 1) << "rests on the bottom edge again";
@@ -388,6 +473,30 @@ TEST_F(ViewMenuTest, AScreenListeningToTheApplicationSeesTheMenuStillOpenOnBack)
     app.deliverKey(rt::NativeApplication::BACK);
     EXPECT_EQ(openWhenSeen, std::vector<bool>{true});
     EXPECT_FALSE(menu->viewMenuOpen()) << "the stage still closed it";
+}
+
+TEST_F(ViewMenuTest, ASecondMenuDoesNotTakeBackFromTheOpenOne)
+{
+    rt::NativeApplication app;
+    stage.listenTo(app);
+    menu->setItems(view->viewMenuItems());
+    menu->setViewMenuOpen(true);
+    auto* second = new rt::ViewMenu(&stage.layer(rt::Stage::Layer::Menu)); // closed
+    second->validateNow();
+    EXPECT_TRUE(app.deliverKey(rt::NativeApplication::BACK));
+    EXPECT_FALSE(menu->viewMenuOpen()) << "the closed menu passed the key on";
+    delete second;
+}
+
+TEST_F(ViewMenuTest, InLandscapeARowTakesSixItems)
+{
+    stage.setSize(QSize(800, 480));
+    menu->setItems(view->viewMenuItems());
+    menu->setViewMenuOpen(true);
+    clock.advance(300);
+    EXPECT_EQ(menu->skin()->currentState(), "normalAndLandscape");
+    EXPECT_EQ(items[0]->y(), items[4]->y()) << "five items, one row";
+    EXPECT_NEAR(menu->skin()->y() + menu->skin()->height(), 480, 1);
 }
 
 TEST_F(ViewMenuTest, ItemsLayOutInUpToThreeColumns)
@@ -410,7 +519,7 @@ TEST_F(ViewMenuTest, ReplacingTheScreenDropsItsItemsFromTheMenu)
     nav->replaceView(new TestView("lobby", 0x24324f), rt::ViewNavigator::Transition::None);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old screen and its items go
     EXPECT_TRUE(menu->items().isEmpty());
-    auto* panel = dynamic_cast<rt::Group*>(menu->panel());
+    auto* panel = dynamic_cast<rt::Group*>(menu->skin());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->numElements(), 0);
     menu->setViewMenuOpen(true); // lays the panel out again

@@ -1,0 +1,43 @@
+#include "runtime/display/TextField.h"
+
+#include "support/SceneHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextFieldLinesTest, AWordLongerThanTheBoxIsBrokenInsideIt)
+{
+    rt::TextField f;
+    f.setFontSize(16);
+    f.setWordWrap(true);
+    f.setText("Update from https://downloads.example.com/tavrino/android/tavrino-release-latest.apk now");
+    f.setBox(QSizeF(120, 400));
+    const QSizeF wrapped = f.textSize();
+    EXPECT_LE(wrapped.width(), 120) << "nothing runs past the box to be clipped";
+    EXPECT_GT(wrapped.height(), 4 * f.textSizeForWidth(-1).height());
+    const QImage img = SceneHelpers::renderItem(f, 1, Qt::white);
+    int inkAtRight = 0;
+    for (int y = 0; y < img.height(); ++y)
+        inkAtRight += qGray(img.pixel(110, y)) < 128;
+    EXPECT_GT(inkAtRight, 0) << "the long word fills its lines to the edge";
+    f.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.setText(f.text() + QStringLiteral("\n閑家 莊家 和 閑對 莊對\nผู้เล่น เจ้ามือ เสมอ"));
+    SceneHelpers::savePng(SceneHelpers::renderItem(f, 2, Qt::white), "text/wrapped_centred");
+}
+
+TEST(TextFieldLinesTest, HeightForAWidthDoesNotTouchTheBox)
+{
+    rt::TextField f;
+    f.setFontSize(14);
+    f.setWordWrap(true);
+    f.setText("one two three four five six seven eight nine ten");
+    const qreal oneLine = f.textSizeForWidth(-1).height();
+    EXPECT_GT(f.textSizeForWidth(60).height(), 3 * oneLine);
+    EXPECT_EQ(f.box(), QSizeF()) << "measuring leaves the item as it was";
+    EXPECT_EQ(f.textSize().height(), oneLine);
+    f.setText("a\n\nb");
+    EXPECT_GT(f.textSizeForWidth(60).height(), 2.5 * oneLine) << "empty lines count";
+}
+
+} // namespace
