@@ -42,6 +42,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/system/NativeApplication.h"
 #include "runtime/system/UrlOpener.h"
+#include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/VGroup.h"
 #include "runtime/ui/ViewMenu.h"
 #include "runtime/ui/ViewMenuItem.h"
@@ -101,7 +102,7 @@ const std::array<GameView::Listener, 20> GameView::kListeners = {{
 GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
 {
     setObjectName(QStringLiteral("GameView"));
-    setStyle(QStringLiteral("backgroundColor"), kBackgroundColour);
+    setStyle(rt::style::backgroundColor, kBackgroundColour);
     createMenu();
 
     bg = new MCLoader;
@@ -119,18 +120,16 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
     container->setGap(0);
     addElement(container);
 
-    const qreal w = Param::stageWidth;
     tbar = new TitleBar;
     tbar->setObjectName(QStringLiteral("tbar"));
     tbar->setPercentWidth(100);
-    tbar->setHeight(tbar->heightFor(w));
     tbar->addEventListener(TitleBar::ON_MENU, this, [this](rt::Event&) { showMenu(); });
     container->addElement(tbar);
 
     video = new VideoMC;
     video->setObjectName(QStringLiteral("video"));
     video->setPercentWidth(100);
-    video->setHeight(GameLayout::videoBandHeight(w, Param::stageWidth, Param::stageHeight));
+    video->setHeight(GameLayout::videoBandHeight(Param::stageWidth, Param::stageWidth, Param::stageHeight));
     container->addElement(video);
 
     gui = new PaiUI;
@@ -142,7 +141,6 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
     bbar = new BtnBar;
     bbar->setObjectName(QStringLiteral("bbar"));
     bbar->setPercentWidth(100);
-    bbar->setHeight(bbar->heightFor(w));
     bbar->addEventListener(BtnBar::ON_SELECT_INDEX, this, [this](rt::Event& e) { onSelectIndex(e); });
     container->addElement(bbar);
 
@@ -191,7 +189,7 @@ void GameView::createMenu()
     for (const Item& it : items) {
         auto* item = new rt::ViewMenuItem;
         item->setObjectName(QString::fromLatin1(it.name));
-        item->setStyle(QStringLiteral("iconPlacement"), QStringLiteral("top"));
+        item->setStyle(rt::style::iconPlacement, QStringLiteral("top"));
         item->setIcon(it.icon());
         TextBinder::bind(item, QString::fromLatin1(it.key),
                          [item](const QString& label) { item->setLabel(label); });

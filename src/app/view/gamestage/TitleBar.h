@@ -29,6 +29,8 @@ public:
     qreal s_h;
 
 protected:
+    // The layout asks the height for the width it gives; the height it then gives is not used.
+    qreal measureHeightForWidth(qreal w) const override { return heightFor(w); }
     void updateDisplayList(qreal w, qreal h) override;
 
 private:
