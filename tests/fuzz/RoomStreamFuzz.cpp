@@ -37,6 +37,11 @@ class FuzzApplication : public ApplicationServices
 {
 public:
     void showExitMsg(const QString&, const QString&) override {}
+    void showAskExitMsg(const QString&, const QString&) override {}
+    void showAbout() override {}
+    void gobackLogin() override {}
+    void gobackDeskList() override {}
+    void exitGame() override {}
 };
 
 QByteArray u16(int v)

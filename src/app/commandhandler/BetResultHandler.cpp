@@ -21,7 +21,7 @@ bool BetResultHandler::handleCommand(BaseSocketTool& skt)
     result.balance = payload.readInt();
     result.bet = payload.readInt();
     result.id = payload.readByte();
-    if (result.ret > 0)
+    if (result.accepted())
         Param::hasBet = true;
     // The area code comes from the server: an unknown one shows as "undefined".
     const QString area = VrellCommandSet::mahaoName(int(result.id));

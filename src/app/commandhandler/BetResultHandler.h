@@ -1,6 +1,6 @@
 #pragma once
 // Command 33: the answer to a bet. Announces "BET_RESULT" with BetResultData.
-// An accepted bet (ret > 0) marks Param::hasBet; a refused one leaves it as it was,
+// An accepted bet (ret 1) marks Param::hasBet; a refused one leaves it as it was,
 // since an earlier accepted bet of the same hand is still on the table.
 
 #include "BaseCommandHandler.h"

@@ -7,7 +7,7 @@
 
 void ClearAllBetResultHandler::onResult(const ClearBetResultData& result)
 {
-    if (result.ret == 1)
+    if (result.accepted())
         Param::hasBet = false;
     Logger::debug(QStringLiteral("清分结果：") + numberText(result.ret));
     Logger::debug(QStringLiteral("余额:") + numberText(result.balance));

@@ -1,6 +1,7 @@
 #pragma once
-// The server's answer to one bet. ret > 0 means accepted; the betting bar adds the
-// amount to the area only for ret 1. id is the area's wire code, 1..5.
+// The server's answer to one bet. Only ret 1 is an accepted bet, for every reader
+// (totals, balance, title, the standing-bet flag); any other ret is a refusal
+// code. id is the area's wire code, 1..5.
 
 #include <QMetaType>
 
@@ -16,5 +17,8 @@ public:
     double balance = 0;
     double bet = 0;
     double id = 0;
+
+    static constexpr double kAccepted = 1;
+    bool accepted() const { return ret == kAccepted; }
 };
 Q_DECLARE_METATYPE(BetResultData)

@@ -11,5 +11,8 @@ struct ClearBetResultData
 public:
     double ret = 0;
     double balance = 0;
+
+    static constexpr double kCleared = 1;
+    bool accepted() const { return ret == kCleared; }
 };
 Q_DECLARE_METATYPE(ClearBetResultData)

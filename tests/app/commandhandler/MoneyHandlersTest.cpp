@@ -35,10 +35,11 @@ protected:
 
 TEST_F(HasBetTest, BetResultMarksOnlyAcceptedBets)
 {
-    // A refused bet must not hide a stake accepted earlier in the hand.
+    // Only ret 1 is an accepted bet; a refused bet must not hide a stake accepted
+    // earlier in the hand.
     const HasBetCase cases[] = {
-        {false, 1, true}, {false, 2, true}, {false, 0, false}, {false, -1, false},
-        {true, 1, true},  {true, 0, true},  {true, -1, true},  {true, -128, true},
+        {false, 1, true}, {false, 2, false}, {false, 127, false}, {false, 0, false}, {false, -1, false},
+        {true, 1, true},  {true, 2, true},   {true, 0, true},     {true, -1, true},  {true, -128, true},
     };
     for (const HasBetCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "before " << c.before << " ret " << c.ret);
