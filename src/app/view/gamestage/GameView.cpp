@@ -47,6 +47,7 @@
 #include "runtime/ui/ViewMenu.h"
 #include "runtime/ui/ViewMenuItem.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
 #include <utility>
@@ -57,6 +58,8 @@ constexpr int kRoundDigits = 4;
 constexpr qreal kSwipeShare = 3;
 constexpr qreal kFirstLine = 0;
 constexpr qreal kFirstCamera = 0;
+// The one answer code of an accepted bet or clear.
+constexpr double kAccepted = 1;
 
 QString text(const char* key)
 {
@@ -136,6 +139,10 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
     gui->setObjectName(QStringLiteral("gui"));
     gui->setPercentWidth(100);
     gui->setPercentHeight(100);
+    gui->setTabRequest([this](int index) { towantindex(index); });
+    gui->setAlert([this](const QString& title, const QString& message) {
+        openAlert(TableDialogs::Icon::Alert, title, message, {});
+    });
     container->addElement(gui);
 
     bbar = new BtnBar;
@@ -143,9 +150,6 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
     bbar->setPercentWidth(100);
     bbar->addEventListener(BtnBar::ON_SELECT_INDEX, this, [this](rt::Event& e) { onSelectIndex(e); });
     container->addElement(bbar);
-
-    // Touches anywhere on the screen come here first, for the swipe.
-    setFiltersChildEvents(true);
 
     addEventListener(CREATION_COMPLETE, this, [this](rt::Event&) { onCreateComplete(); });
     addEventListener(REMOVED_FROM_STAGE, this, [this](rt::Event&) { onRemovedFromStage(); });
@@ -501,7 +505,7 @@ void GameView::onBetResult(rt::Event& event)
 {
     const auto result = event.data.value<BetResultData>();
     // Only an accepted bet (1) changes the balance; the panel, the bar and Param count the same way.
-    if (result.ret == 1)
+    if (result.ret == kAccepted)
         showBalance(result.balance);
     gui->onBetResult(event);
     notbetcount = 0;
@@ -510,7 +514,7 @@ void GameView::onBetResult(rt::Event& event)
 void GameView::onClearAllBetResult(rt::Event& event)
 {
     const auto result = event.data.value<ClearBetResultData>();
-    if (result.ret > 0)
+    if (result.ret == kAccepted)
         showBalance(result.balance);
     gui->onClearAllBetResult(event);
 }
@@ -589,7 +593,7 @@ void GameView::onTouchEnd(qreal stageX)
 {
     if (disposed)
         return;
-    const qreal dx = stageX - touchBeginx;
+    const qreal dx = stageX - std::exchange(touchBeginx, std::numeric_limits<qreal>::quiet_NaN());
     const qreal a = Param::stageWidth / kSwipeShare;
     if (dx > a)
         bbar->scrollRight();
@@ -597,25 +601,37 @@ void GameView::onTouchEnd(qreal stageX)
         bbar->scrollLeft();
 }
 
-bool GameView::sceneEventFilter(QGraphicsItem*, QEvent* event)
+bool GameView::isOnScreen(QPointF scenePos) const
 {
-    if (event->type() == QEvent::GraphicsSceneMousePress)
-        onTouchBegin(static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos().x());
-    else if (event->type() == QEvent::GraphicsSceneMouseRelease)
-        onTouchEnd(static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos().x());
-    return false;
+    if (!scene())
+        return false;
+    const QList<QGraphicsItem*> under =
+        scene()->items(scenePos, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    return !under.isEmpty() && (under.first() == this || isAncestorOf(under.first()));
 }
 
-void GameView::mousePressEvent(QGraphicsSceneMouseEvent* event)
+bool GameView::eventFilter(QObject* watched, QEvent* event)
 {
-    onTouchBegin(event->scenePos().x());
-    rt::View::mousePressEvent(event);
+    if (watched == scene() && (event->type() == QEvent::GraphicsSceneMousePress ||
+                               event->type() == QEvent::GraphicsSceneMouseRelease)) {
+        const QPointF pos = static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos();
+        if (isOnScreen(pos)) {
+            if (event->type() == QEvent::GraphicsSceneMousePress)
+                onTouchBegin(pos.x());
+            else
+                onTouchEnd(pos.x());
+        }
+    }
+    return rt::View::eventFilter(watched, event);
 }
 
-void GameView::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+QVariant GameView::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    onTouchEnd(event->scenePos().x());
-    rt::View::mouseReleaseEvent(event);
+    if (change == ItemSceneChange && scene())
+        scene()->removeEventFilter(this);
+    else if (change == ItemSceneHasChanged && scene())
+        scene()->installEventFilter(this);
+    return rt::View::itemChange(change, value);
 }
 
 // ---- Leaving the table ----

@@ -90,6 +90,8 @@ public:
     // the stage switches the tab.
     void onTouchBegin(qreal stageX);
     void onTouchEnd(qreal stageX);
+    // Whether a touch at this scene point lands on this screen (not on a dialog or the menu above it).
+    bool isOnScreen(QPointF scenePos) const;
 
     // Components.
     MCLoader* bg;
@@ -116,9 +118,10 @@ public:
     qreal touchBeginx = std::numeric_limits<qreal>::quiet_NaN();
 
 protected:
-    bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    // Touches are watched on the scene, before any item takes them: a disabled
+    // control swallows its presses, yet a swipe across it still counts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // Where the way to the table stands.

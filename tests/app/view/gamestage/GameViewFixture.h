@@ -130,6 +130,15 @@ public: // the failure tables drive it from plain functions
         return QTest::qWaitFor([&] { return dialogs.top() != 0; }, ScriptedPeer::kWaitMs);
     }
 
+    // The open boxes showing this message.
+    int boxesWith(const QString& message) const
+    {
+        int n = 0;
+        for (auto id : dialogs.openBoxes())
+            n += dialogs.box(id).message == message;
+        return n;
+    }
+
     // A room event as the connection layer raises it.
     void roomEvent(const QString& type, const QVariant& data = {})
     {

@@ -100,11 +100,12 @@ TEST_F(GameViewTableTest, EveryRoundStartWritesTheShoeAndHandUnpaddedAndTitlesTh
 
 TEST_F(GameViewTableTest, OnlyTheFirstRoundStartAfterEnteringIsKeptFromThePanel)
 {
-    EXPECT_FALSE(view->isfirsttime);
+    // The panel announces a new round on the cards panel's line.
+    rt::TextField* line = view->gui->paimc()->info_txt();
     roomEvent(SocketEvent::GAME_INFO_RETURN, status(3, 1));
-    EXPECT_TRUE(view->isfirsttime) << "the table status was the first; the panel heard nothing of it";
+    EXPECT_NE(line->text(), "<msg91>") << "the table status was the first; the panel heard no round start";
     roomEvent(SocketEvent::NEW_ROUND, round(3, 2));
-    EXPECT_TRUE(view->isfirsttime);
+    EXPECT_EQ(line->text(), "<msg91>");
 }
 
 TEST_F(GameViewTableTest, TheSixthRoundStartWithoutABetOpensOneIdleBoxThatLeavesOnce)
@@ -135,9 +136,9 @@ TEST_F(GameViewTableTest, AnyBetResultRestartsTheIdleCountAndAClearDoesNot)
         roomEvent(SocketEvent::NEW_ROUND, round(1, hand));
     roomEvent(SocketEvent::CLEAR_ALL_BET_RESULT, clearResult(1, 500));
     EXPECT_EQ(view->notbetcount, 5);
-    EXPECT_EQ(dialogs.top(), 0u);
+    EXPECT_EQ(boxesWith("<msg108>"), 0);
     roomEvent(SocketEvent::NEW_ROUND, round(1, 11));
-    EXPECT_NE(dialogs.top(), 0u);
+    EXPECT_EQ(boxesWith("<msg108>"), 1);
 }
 
 TEST_F(GameViewTableTest, TheTitleShowsEveryBalanceTheServerStandsBy)
@@ -155,6 +156,8 @@ TEST_F(GameViewTableTest, TheTitleShowsEveryBalanceTheServerStandsBy)
         {"a positive code that is not an acceptance", SocketEvent::BET_RESULT, betResult(2, 77), "1500"},
         {"accepted clear", SocketEvent::CLEAR_ALL_BET_RESULT, clearResult(1, 12.5), "12.5"},
         {"refused clear", SocketEvent::CLEAR_ALL_BET_RESULT, clearResult(-15, 3), "12.5"},
+        {"a clear answered with another positive code", SocketEvent::CLEAR_ALL_BET_RESULT, clearResult(3, 4),
+         "12.5"},
         {"settlement with a loss", SocketEvent::TONG_JI, settlement(-100, 900), "900"},
         {"settlement with a win", SocketEvent::TONG_JI, settlement(250, 1150), "1150"},
     };
@@ -162,7 +165,8 @@ TEST_F(GameViewTableTest, TheTitleShowsEveryBalanceTheServerStandsBy)
         roomEvent(s.type, s.data);
         EXPECT_EQ(point(), s.point) << s.name;
     }
-    EXPECT_EQ(dialogs.calls, QStringList{"gameResult|250"}) << "only a win shows the hand's result";
+    EXPECT_EQ(dialogs.calls.filter("gameResult"), QStringList{"gameResult|250"})
+        << "only a win shows the hand's result";
 }
 
 TEST_F(GameViewTableTest, TheLastSecondOfTheCountdownClearsTheCardsPanelLine)

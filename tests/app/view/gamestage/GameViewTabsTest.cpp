@@ -7,6 +7,9 @@
 #include "view/btnbar/BtnBarMC.h"
 #include "view/gamestage/btnbar/BtnBar.h"
 
+#include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/VGroup.h"
+
 using namespace gametest;
 
 namespace {
@@ -56,6 +59,23 @@ TEST_F(GameViewTabsTest, AFingerSwipingAcrossThePanelSwitchesTheTab)
     SceneHelpers::swipe(stage.scene(), QPointF(300, 300), QPointF(20, 290));
     settle();
     EXPECT_EQ(tab(), BtnBarBtns::kCardsTab);
+}
+
+TEST_F(GameViewTabsTest, ASwipeOverADialogIsTheDialogs)
+{
+    auto* dialog = new rt::VGroup;
+    dialog->setWidth(200);
+    dialog->setHeight(100);
+    stage.popUps().addPopUp(dialog, true);
+    clock.advance(500);
+    SceneHelpers::swipe(stage.scene(), QPointF(20, 300), QPointF(300, 310));
+    settle();
+    EXPECT_EQ(tab(), BtnBarBtns::kCardsTab);
+    stage.popUps().removePopUp(dialog);
+    clock.advance(500);
+    SceneHelpers::swipe(stage.scene(), QPointF(20, 300), QPointF(300, 310));
+    settle();
+    EXPECT_EQ(tab(), BtnBarBtns::kBetTab);
 }
 
 TEST_F(GameViewTabsTest, BettingStartsMovesFromTheCardsTabToTheBettingTabAtOnce)
