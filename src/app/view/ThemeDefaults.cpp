@@ -1,5 +1,8 @@
 #include "ThemeDefaults.h"
 
+#include "view/skins/ButtonSkinBase.h"
+#include "view/skins/ViewMeunSkin.h"
+
 #include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/Theme.h"
 
@@ -9,5 +12,43 @@ void ThemeDefaults::install(rt::Theme& theme)
     for (auto [dpi, size] : {std::pair{160, 26}, {240, 40}, {320, 52}})
         theme.setDefaults(QStringLiteral("MyBusyIndicator"),
                           {{rt::style::measuredDefaultWidth, size}, {rt::style::measuredDefaultHeight, size}},
+                          dpi);
+
+    // Button skins: the face skins' paddings, gap and smallest size, and how much larger than
+    // drawn (for DPI 160) their art is shown.
+    for (auto [dpi, padding, gap, w, h, scale] :
+         {std::tuple{160, 10, 5, 32, 43, 1.0}, {240, 15, 7, 48, 65, 1.5}, {320, 20, 10, 64, 86, 2.0}}) {
+        theme.setDefaults(QStringLiteral("ButtonSkin"),
+                          {{rt::style::paddingLeft, padding},
+                           {rt::style::paddingRight, padding},
+                           {rt::style::paddingTop, padding},
+                           {rt::style::paddingBottom, padding},
+                           {rt::style::gap, gap},
+                           {rt::style::measuredDefaultWidth, w},
+                           {rt::style::measuredDefaultHeight, h}},
+                          dpi);
+        theme.setDefaults(QStringLiteral("ButtonSkinBase"), {{ButtonSkinBase::ART_SCALE, scale}}, dpi);
+    }
+    // The radio button: no paddings, the label 2 px after the circle at every density, a row at
+    // least as high as the circle's touch target.
+    theme.setDefaults(QStringLiteral("RadioButtonSkin"), {{rt::style::paddingLeft, 0},
+                                                          {rt::style::paddingRight, 0},
+                                                          {rt::style::paddingTop, 0},
+                                                          {rt::style::paddingBottom, 0},
+                                                          {rt::style::gap, 2}});
+    for (auto [dpi, size] : {std::pair{160, 32}, {240, 48}, {320, 64}})
+        theme.setDefaults(QStringLiteral("RadioButtonSkin"),
+                          {{rt::style::measuredDefaultWidth, size}, {rt::style::measuredDefaultHeight, size}},
+                          dpi);
+    // The options menu's panel: the frame's inset and the gaps between its items.
+    for (auto [dpi, inset, gap] : {std::tuple{160, 1, 1}, {240, 1, 2}, {320, 2, 4}})
+        theme.setDefaults(QStringLiteral("ViewMeunSkin"),
+                          {{ViewMeunSkin::CHROME_INSET, inset},
+                           {rt::style::paddingLeft, 0},
+                           {rt::style::paddingRight, 0},
+                           {rt::style::paddingTop, inset + gap},
+                           {rt::style::paddingBottom, gap},
+                           {rt::style::horizontalGap, gap},
+                           {rt::style::verticalGap, gap}},
                           dpi);
 }

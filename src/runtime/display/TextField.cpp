@@ -1,7 +1,9 @@
 #include "TextField.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
@@ -148,7 +150,35 @@ const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
         m_lines.push_back({0, 0, 0});
     m_linesWidth = width;
     m_linesValid = true;
+    measureInk();
     return m_lines;
+}
+
+void TextField::measureInk() const
+{
+    m_inkAbove = 0;
+    m_inkBelow = 0;
+    const int n = m_layout->lineCount();
+    if (n == 0)
+        return;
+    QFontMetricsF fm(m_font);
+    // Glyph boxes relative to each line's baseline, as the lines are drawn (font ascent apart).
+    auto reach = [](const QTextLine& line, bool up) {
+        qreal most = 0;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const QRectF ink =
+                    font.boundingRect(glyphs[i]).translated(0, positions[i].y() - line.y() - line.ascent());
+                most = std::max(most, up ? -ink.top() : ink.bottom());
+            }
+        }
+        return most;
+    };
+    m_inkAbove = std::max<qreal>(0, std::ceil(reach(m_layout->lineAt(0), true) - fm.ascent()));
+    m_inkBelow = std::max<qreal>(0, std::ceil(reach(m_layout->lineAt(n - 1), false) - fm.descent()));
 }
 
 QSizeF TextField::textSizeForWidth(qreal width) const
@@ -159,7 +189,8 @@ QSizeF TextField::textSizeForWidth(qreal width) const
     qreal w = 0;
     for (const Line& l : lines)
         w = std::max(w, l.width);
-    const qreal h = fm.height() + qreal(lines.size() - 1) * fm.lineSpacing() * m_lineHeight;
+    const qreal h =
+        m_inkAbove + fm.height() + qreal(lines.size() - 1) * fm.lineSpacing() * m_lineHeight + m_inkBelow;
     return {std::ceil(w + 2 * m_padding), std::ceil(h + 2 * m_padding)};
 }
 
@@ -181,15 +212,17 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     QFontMetricsF fm(m_font);
     const auto& lines = layoutLines(m_box.isEmpty() ? -1 : box.width());
     const qreal step = fm.lineSpacing() * m_lineHeight;
-    const qreal total = fm.height() + qreal(lines.size() - 1) * step;
+    const qreal total = m_inkAbove + fm.height() + qreal(lines.size() - 1) * step + m_inkBelow;
     qreal y = box.top();
     if (m_align & Qt::AlignVCenter)
         y = box.top() + (box.height() - total) / 2;
     else if (m_align & Qt::AlignBottom)
         y = box.bottom() - total;
+    y += m_inkAbove;
     painter->save();
+    // Within whatever clip the parents set (a scroller's viewport).
     if (!m_box.isEmpty())
-        painter->setClipRect(ownBounds());
+        painter->setClipRect(ownBounds(), Qt::IntersectClip);
     painter->setFont(m_font);
     painter->setPen(m_color);
     painter->setRenderHint(QPainter::TextAntialiasing);

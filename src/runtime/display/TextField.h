@@ -70,8 +70,13 @@ private:
     };
     // The lines at maxWidth (<= 0: unbounded), laid out again only when text, font or width change.
     const std::vector<Line>& layoutLines(qreal maxWidth) const;
+    // How far the glyphs reach above the first line's and below the last line's font box: marks
+    // stacked high by a fallback font (Thai) must not be cut off.
+    void measureInk() const;
     void changed();
 
+    mutable qreal m_inkAbove = 0;
+    mutable qreal m_inkBelow = 0;
     QString m_text;
     QFont m_font;
     QColor m_color = Qt::black;

@@ -67,6 +67,14 @@ void Scroller::measure()
         setMeasuredSize(m_viewport->preferredWidth(), m_viewport->preferredHeight());
 }
 
+qreal Scroller::measureHeightForWidth(qreal w) const
+{
+    if (!m_viewport)
+        return measuredHeight();
+    const qreal vw = std::isnan(m_viewport->percentWidth()) ? m_viewport->preferredWidth() : w;
+    return m_viewport->preferredHeightForWidth(vw);
+}
+
 void Scroller::updateDisplayList(qreal w, qreal h)
 {
     if (!m_viewport)

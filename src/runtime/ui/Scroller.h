@@ -31,6 +31,8 @@ public:
 
 protected:
     void measure() override;
+    // As tall as the viewport's content at that width (a scroller inside a dialog grows to it).
+    qreal measureHeightForWidth(qreal w) const override;
     void updateDisplayList(qreal w, qreal h) override;
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

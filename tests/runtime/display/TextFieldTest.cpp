@@ -2,6 +2,9 @@
 
 #include "support/SceneHelpers.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,51 @@ TEST(TextFieldLinesTest, HeightForAWidthDoesNotTouchTheBox)
     EXPECT_EQ(f.textSize().height(), oneLine);
     f.setText("a\n\nb");
     EXPECT_GT(f.textSizeForWidth(60).height(), 2.5 * oneLine) << "empty lines count";
+}
+
+// Whether any pixel outside rect (in the image) has ink.
+bool inkOutside(const QImage& img, const QRect& rect)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!rect.contains(x, y) && qAlpha(img.pixel(x, y)) > 40)
+                return true;
+    return false;
+}
+
+TEST(TextFieldLinesTest, MarksStackedHighByAThaiFontLieInsideTheField)
+{
+    // Tone marks over upper vowels reach above the Latin font's ascent.
+    for (const char* text : {"ตั้งค่าวิดีโอ", "ผลได้เสียของตานี้", "ต่ำ", "Win/Lose"}) {
+        for (qreal px : {18.0, 30.0}) {
+            QGraphicsScene scene;
+            auto* field = new rt::TextField;
+            field->setText(QString::fromUtf8(text));
+            field->setFontSize(px);
+            field->setColor(Qt::black);
+            scene.addItem(field);
+            const int margin = 12;
+            const QImage img = SceneHelpers::renderItem(*field, 1, Qt::transparent, margin);
+            const QSize size = field->textSize().toSize();
+            EXPECT_FALSE(inkOutside(img, QRect(QPoint(margin, margin), size))) << text << " at " << px;
+        }
+    }
+}
+
+TEST(TextFieldLinesTest, AFieldInsideAClippingParentStaysInsideIt)
+{
+    QGraphicsScene scene;
+    auto* clip = new QGraphicsRectItem(0, 0, 100, 20);
+    clip->setPen(Qt::NoPen);
+    clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    scene.addItem(clip);
+    auto* field = new rt::TextField(nullptr);
+    field->setParentItem(clip);
+    field->setText(QStringLiteral("line one\nline two\nline three"));
+    field->setFontSize(18);
+    field->setBox(QSizeF(100, 80));
+    const QImage img = SceneHelpers::renderScene(scene, QRectF(0, 0, 100, 80));
+    EXPECT_FALSE(inkOutside(img, QRect(0, 0, 100, 20)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/ButtonSkin.h"
 #include "runtime/ui/HGroup.h"
+#include "runtime/ui/Label.h"
 #include "runtime/ui/RadioButton.h"
 #include "runtime/ui/RadioButtonGroup.h"
 #include "runtime/ui/Scroller.h"
@@ -266,6 +267,25 @@ TEST_F(ControlsTest, ScrollerSurvivesItsViewportBeingSetAgainOrDestroyed)
     scroller->invalidateSize();
     scroller->invalidateDisplayList();
     scroller->validateNow();
+    EXPECT_EQ(scroller->maxVerticalScrollPosition(), 0);
+}
+
+TEST_F(ControlsTest, AScrollerIsAsTallAsItsWrappedContentAtTheWidthItIsGiven)
+{
+    auto* column = add(new rt::VGroup);
+    column->setWidth(120);
+    auto* scroller = new rt::Scroller;
+    scroller->setPercentWidth(100);
+    auto* content = new rt::VGroup;
+    content->setPercentWidth(100);
+    auto* label = new rt::Label(QStringLiteral("a long message that wraps onto several lines at this width"));
+    label->setPercentWidth(100);
+    content->addElement(label);
+    scroller->setViewport(content);
+    column->addElement(scroller);
+    column->validateNow();
+    EXPECT_EQ(scroller->preferredHeightForWidth(120), content->preferredHeightForWidth(120));
+    EXPECT_GT(scroller->height(), label->preferredHeightForWidth(1000)); // more than one line
     EXPECT_EQ(scroller->maxVerticalScrollPosition(), 0);
 }
 

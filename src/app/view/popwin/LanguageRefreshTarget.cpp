@@ -1,0 +1,12 @@
+#include "LanguageRefreshTarget.h"
+
+LanguageRefreshTarget::~LanguageRefreshTarget()
+{
+    uninstall(this);
+}
+
+void LanguageRefreshTarget::uninstall(const LanguageRefreshTarget* target)
+{
+    if (s_current == target)
+        s_current = nullptr;
+}

@@ -1,0 +1,189 @@
+#include "view/popwin/MessageBox.h"
+
+#include "events/MessageBoxEvent.h"
+
+#include "support/DialogStage.h"
+#include "support/EventRecorder.h"
+#include "support/SceneHelpers.h"
+
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Scroller.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList labelsOf(const MessageBox& box)
+{
+    QStringList out;
+    for (rt::Button* b : box.visibleButtons())
+        out << b->label();
+    return out;
+}
+
+QString textOf(const MessageBox& box, const char* name)
+{
+    auto* label = dynamic_cast<rt::Label*>(SceneHelpers::findChildItem(box, QLatin1String(name)));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+TEST(MessageBoxTest, EachTypeShowsItsButtonsAndEachButtonAnswersOnceAndCloses)
+{
+    const struct
+    {
+        QString type;
+        QStringList buttons; // left to right
+        QStringList labels;
+        QStringList results;
+    } rows[] = {
+        {MessageBox::MB_OK, {"okayBtn"}, {"OK"}, {MessageBoxEvent::MESSAGEBOX_OK}},
+        {MessageBox::MB_OKCANCEL,
+         {"okayBtn", "cancelBtn"},
+         {"OK", "Cancel"},
+         {MessageBoxEvent::MESSAGEBOX_OK, MessageBoxEvent::MESSAGEBOX_CANCEL}},
+        {MessageBox::MB_YESNO,
+         {"yesBtn", "noBtn"},
+         {"Yes", "No"},
+         {MessageBoxEvent::MESSAGEBOX_YES, MessageBoxEvent::MESSAGEBOX_NO}},
+        {QStringLiteral("OK"), {"okayBtn"}, {"OK"}, {MessageBoxEvent::MESSAGEBOX_OK}}, // not a type
+        {QString(), {"okayBtn"}, {"OK"}, {MessageBoxEvent::MESSAGEBOX_OK}},
+    };
+    const QStringList all{MessageBoxEvent::MESSAGEBOX_OK, MessageBoxEvent::MESSAGEBOX_CANCEL,
+                          MessageBoxEvent::MESSAGEBOX_YES, MessageBoxEvent::MESSAGEBOX_NO};
+    for (const auto& r : rows) {
+        for (int pressed = 0; pressed < r.buttons.size(); ++pressed) {
+            DialogStage s;
+            MessageBox* box =
+                MessageBox::show(r.type, MessageBox::IC_INFO, QStringLiteral("t"), QStringLiteral("m"));
+            EventRecorder rec;
+            rec.listen(*box, all);
+            bool openWhileAnswered = false;
+            box->addEventListener(r.results[pressed], box,
+                                  [&](rt::Event&) { openWhileAnswered = box->isOpen(); });
+            s.settle();
+            QStringList names;
+            for (rt::Button* b : box->visibleButtons())
+                names << b->objectName();
+            EXPECT_EQ(names, r.buttons) << r.type.toStdString();
+            EXPECT_EQ(labelsOf(*box), r.labels) << r.type.toStdString();
+            // Side by side in halves of the row, or one across it.
+            const QList<rt::Button*> shown = box->visibleButtons();
+            if (shown.size() == 2) {
+                EXPECT_LT(shown[0]->x(), shown[1]->x());
+                EXPECT_EQ(shown[0]->width(), shown[1]->width());
+            }
+            s.tap(r.buttons[pressed], box);
+            EXPECT_EQ(rec.types(), QStringList{r.results[pressed]}) << r.type.toStdString();
+            EXPECT_TRUE(openWhileAnswered);
+            EXPECT_TRUE(s.dialogs().isEmpty());
+        }
+    }
+}
+
+TEST(MessageBoxTest, IconsOfOneSymbolAreOneClass)
+{
+    EXPECT_EQ(MessageBox::IC_CANCEL, MessageBox::IC_CLOSE);
+    EXPECT_EQ(MessageBox::IC_CANCEL, MessageBox::IC_DELETE);
+    EXPECT_NE(MessageBox::IC_ALERT, MessageBox::IC_INFO);
+}
+
+TEST(MessageBoxTest, ALanguageSwitchRewritesTheButtonsButNotTheCallersTexts)
+{
+    DialogStage s;
+    MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_HELP, QStringLiteral("Leave?"),
+                                       QStringLiteral("Sure?"));
+    s.settle();
+    s.setLanguage(QStringLiteral("th"));
+    EXPECT_EQ(labelsOf(*box), (QStringList{QStringLiteral("ใช่"), QStringLiteral("ไม่")}));
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label1"), "Leave?");
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label2"), "Sure?");
+    // A button first shown after the switch shows the new language too.
+    box->setType(MessageBox::MB_OKCANCEL);
+    s.settle();
+    EXPECT_EQ(labelsOf(*box), (QStringList{QStringLiteral("ตกลง"), QStringLiteral("ยกเลิก")}));
+}
+
+TEST(MessageBoxTest, AnOpenBoxFollowsItsProperties)
+{
+    DialogStage s;
+    MessageBox* box = MessageBox::show(MessageBox::MB_OK, nullptr, QStringLiteral("a"), QStringLiteral("b"));
+    s.settle();
+    box->setTitle(QStringLiteral("title 2"));
+    box->setMessage(QStringLiteral("message 2"));
+    box->setType(MessageBox::MB_YESNO);
+    s.settle();
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label1"), "title 2");
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label2"), "message 2");
+    EXPECT_EQ(labelsOf(*box), (QStringList{"Yes", "No"}));
+    box->setType(QStringLiteral("nonsense"));
+    EXPECT_EQ(box->boxType(), MessageBox::MB_YESNO);
+}
+
+TEST(MessageBoxTest, ServerTextIsShownAsPlainText)
+{
+    DialogStage s;
+    const QString markup = QStringLiteral("<b>Closed</b> &amp; <a href='x'>gone</a>");
+    MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, markup, markup);
+    s.settle();
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label1"), markup);
+    EXPECT_EQ(textOf(*box, "_MessageBox_Label2"), markup);
+}
+
+TEST(MessageBoxTest, StackedBoxesAnswerOnlyTheirOwnListeners)
+{
+    DialogStage s;
+    MessageBox* first = MessageBox::show(MessageBox::MB_OK, nullptr, "1", "first");
+    MessageBox* second = MessageBox::show(MessageBox::MB_OK, nullptr, "2", "second");
+    int firstOk = 0, secondOk = 0;
+    first->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, first, [&](rt::Event&) { ++firstOk; });
+    second->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, second, [&](rt::Event&) { ++secondOk; });
+    s.settle();
+    EXPECT_EQ(s.top(), second);
+    s.tap(QStringLiteral("okayBtn"), second);
+    EXPECT_EQ(secondOk, 1);
+    EXPECT_EQ(firstOk, 0);
+    EXPECT_EQ(s.dialogs(), QList<PopWin*>{first});
+}
+
+TEST(MessageBoxTest, AMessageOfSeveralLinesMakesTheBoxTallerWithTheButtonsBelowIt)
+{
+    DialogStage s(QSize(320, 480), 160);
+    MessageBox* one =
+        MessageBox::show(MessageBox::MB_OK, nullptr, QStringLiteral("Notice"), QStringLiteral("Short."));
+    MessageBox* many = MessageBox::show(
+        MessageBox::MB_OK, nullptr, QStringLiteral("Notice"),
+        QStringLiteral(
+            "You need to exit from the game before you can inquire about your account; are you sure?"));
+    s.settle();
+    EXPECT_GT(many->height(), one->height() + 30);
+    // All of it shows: nothing to scroll, and the buttons lie below the text.
+    EXPECT_EQ(many->messageScroller()->maxVerticalScrollPosition(), 0);
+    auto* label = SceneHelpers::findChildItem(*many, QStringLiteral("_MessageBox_Label2"));
+    EXPECT_LE(label->sceneBoundingRect().bottom(), many->okayBtn->sceneBoundingRect().top());
+}
+
+TEST(MessageBoxTest, AVeryLongMessageScrollsAndTheButtonsStayAnswerable)
+{
+    DialogStage s(QSize(320, 480), 160);
+    QString text;
+    while (text.size() < 5000)
+        text += QStringLiteral("The server says something rather long about this table. ");
+    MessageBox* box =
+        MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO, QStringLiteral("Notice"), text);
+    int ok = 0;
+    box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, box, [&](rt::Event&) { ++ok; });
+    s.settle();
+    EXPECT_LE(box->height(), PopWin::maxHeightFor(480));
+    EXPECT_GE(box->y(), 0);
+    rt::Scroller* scroller = box->messageScroller();
+    EXPECT_GT(scroller->maxVerticalScrollPosition(), 0);
+    const QRectF okRect = box->okayBtn->sceneBoundingRect();
+    EXPECT_TRUE(QRectF(0, 0, 320, 480).contains(okRect)) << okRect.y() << "+" << okRect.height();
+    SceneHelpers::savePng(s.render(), QStringLiteral("dialogs/messagebox-long-320x480"));
+    SceneHelpers::tapItem(*box->okayBtn);
+    s.settle();
+    EXPECT_EQ(ok, 1);
+}
+
+} // namespace
