@@ -22,7 +22,7 @@ FakeTableDialogs::FakeTableDialogs()
 
 FakeTableDialogs::~FakeTableDialogs()
 {
-    if (TableDialogs::instance() == this)
+    if (&TableDialogs::instance() == this)
         TableDialogs::setInstance(nullptr);
 }
 

@@ -210,6 +210,7 @@ void GameView::createMenu()
 void GameView::onCreateComplete()
 {
     s_instance = this;
+    LanguageRefreshTarget::install(this);
     video->selectVideo(kFirstLine, false, kFirstCamera);
     m_startTask = rt::setTimeout(kStartDelayMs, this, [this] {
         m_startTask = 0;
@@ -227,6 +228,7 @@ void GameView::onRemovedFromStage()
     RoomSocketTool::instance()->disconnectAndExit();
     if (s_instance == this)
         s_instance = nullptr;
+    LanguageRefreshTarget::uninstall(this);
     cancelTimers();
     closeDialogs();
     closeHelp();
@@ -260,15 +262,13 @@ void GameView::cancelTimers()
 
 void GameView::closeDialogs()
 {
-    TableDialogs* dialogs = TableDialogs::instance();
-    if (!dialogs)
-        return;
+    TableDialogs& dialogs = TableDialogs::instance();
     // The busy dialog too: nothing takes it over from this screen.
-    dialogs->closeLoading();
-    dialogs->closeReturnWin();
-    dialogs->closeVideoSetting();
+    dialogs.closeLoading();
+    dialogs.closeReturnWin();
+    dialogs.closeVideoSetting();
     for (TableDialogs::BoxId box : std::as_const(m_boxes))
-        dialogs->closeBox(box);
+        dialogs.closeBox(box);
     m_boxes.clear();
 }
 
@@ -289,8 +289,7 @@ void GameView::initSocket()
     addListeners(false);
     // A hall that failed at once has already closed the busy dialog and shown why.
     if (m_chain == Chain::Connecting) {
-        if (TableDialogs* dialogs = TableDialogs::instance())
-            dialogs->showLoading(text("msg15"));
+        TableDialogs::instance().showLoading(text("msg15"));
     }
 }
 
@@ -370,8 +369,7 @@ void GameView::onRoomLoginSecuss(rt::Event&)
     removeListener(true, SocketEvent::CONNECT_ERROR);
     RoomSocketTool::instance()->loginDesk(
         Desk(Param::GAME_ID, Param::SERVER_ID, Param::DESK_ID, Param::DESK_NAME));
-    if (TableDialogs* dialogs = TableDialogs::instance())
-        dialogs->closeLoading();
+    TableDialogs::instance().closeLoading();
     tbar->setPoint(numberText(Param::balance));
 }
 
@@ -403,8 +401,7 @@ void GameView::onEnterGameError(const QString& title, const QString& message)
     if (m_tableTimeout)
         rt::clearTimeout(m_tableTimeout);
     m_tableTimeout = 0;
-    if (TableDialogs* dialogs = TableDialogs::instance())
-        dialogs->closeLoading();
+    TableDialogs::instance().closeLoading();
     openAlert(TableDialogs::Icon::Alert, title, message, [this] { onErrorOk(); });
 }
 
@@ -416,10 +413,8 @@ void GameView::onErrorOk()
 TableDialogs::BoxId GameView::openAlert(TableDialogs::Icon icon, const QString& title, const QString& message,
                                         TableDialogs::Answer onOk)
 {
-    TableDialogs* dialogs = TableDialogs::instance();
-    if (!dialogs)
-        return 0;
-    const TableDialogs::BoxId box = dialogs->alert(icon, title, message, this, std::move(onOk));
+    const TableDialogs::BoxId box =
+        TableDialogs::instance().alert(icon, title, message, this, std::move(onOk));
     m_boxes << box;
     return box;
 }
@@ -526,8 +521,7 @@ void GameView::onTongJi(rt::Event& event)
     const auto settlement = event.data.value<TongJiData>();
     showBalance(settlement.balance);
     if (!RoomSocketTool::instance()->reconnetAble && settlement.winScore > 0) {
-        if (TableDialogs* dialogs = TableDialogs::instance())
-            dialogs->showGameResult(settlement.winScore);
+        TableDialogs::instance().showGameResult(settlement.winScore);
     }
 }
 
@@ -644,8 +638,7 @@ void GameView::showExitMenu()
         openAlert(TableDialogs::Icon::Alert, text("msg98"), text("msg99"), {});
         return;
     }
-    if (TableDialogs* dialogs = TableDialogs::instance())
-        dialogs->showReturnWin();
+    TableDialogs::instance().showReturnWin();
 }
 
 // ---- Options menu ----
@@ -665,6 +658,12 @@ void GameView::showMenu()
     }
 }
 
+void GameView::refreshLanguageTexts()
+{
+    if (gui)
+        gui->setlangtxt();
+}
+
 void GameView::showSoundIcon()
 {
     // Sound is process-wide: the icon shows the switch as it is now, also when an earlier visit turned it
@@ -680,26 +679,24 @@ void GameView::onMenu(rt::ViewMenuItem* item)
 {
     if (disposed)
         return;
-    TableDialogs* dialogs = TableDialogs::instance();
+    TableDialogs& dialogs = TableDialogs::instance();
     if (item == menu_v) {
-        if (dialogs)
-            dialogs->showVideoSetting();
+        dialogs.showVideoSetting();
     } else if (item == menu_s) {
         SoundFactory::soundOn = !SoundFactory::soundOn;
         showSoundIcon();
     } else if (item == menu_h) {
         showHelp();
     } else if (item == menu_c) {
-        if (dialogs)
-            m_boxes << dialogs->ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
-                                    [this] { onAccount(); });
+        m_boxes << dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
+                               [this] { onAccount(); });
     } else if (item == menu_a) {
         if (ApplicationServices* app = ApplicationServices::instance())
             app->showAbout();
     } else if (item == menu_e) {
         showExitMenu();
-    } else if (dialogs) {
-        dialogs->showLangSet();
+    } else {
+        dialogs.showLangSet();
     }
 }
 

@@ -18,12 +18,13 @@
 // stage it ends both connections, closes every dialog it opened (the busy dialog
 // included) and its timers, and releases the video band.
 //
-// GameView::instance() is the screen on show: the panel asks it for tab switches,
-// the language dialog reaches the panel through it. Main thread only.
+// GameView::instance() is the screen on show; while it is, the language dialog
+// reaches the panel's texts through it. Main thread only.
 
 #include "runtime/ui/View.h"
 
 #include "TableDialogs.h"
+#include "view/popwin/LanguageRefreshTarget.h"
 
 #include "runtime/core/Clock.h"
 
@@ -46,7 +47,7 @@ class PaiUI;
 class TitleBar;
 class VideoMC;
 
-class GameView : public rt::View
+class GameView : public rt::View, public LanguageRefreshTarget
 {
     Q_OBJECT
 public:
@@ -85,6 +86,8 @@ public:
     void showExitMenu();
     // Opens the options menu.
     void showMenu();
+    // After a language change: the panel's texts that do not follow by themselves.
+    void refreshLanguageTexts() override;
 
     // Touches anywhere on the screen, in stage x: a swipe wider than a third of
     // the stage switches the tab.

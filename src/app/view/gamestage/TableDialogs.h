@@ -1,8 +1,8 @@
 #pragma once
 // What the game screen opens over itself: message boxes, the busy dialog, the
-// leave-table, hand-result, video-settings and language dialogs. The program
-// installs the real dialogs behind it; tests install a recorder. Every dialog is
-// modal and every call returns at once.
+// leave-table, hand-result, video-settings and language dialogs. The real
+// dialogs stand behind it unless another is installed (tests install a
+// recorder). Every dialog is modal and every call returns at once.
 //
 // A box's answer runs only while its context object lives, so an answer can never
 // reach a screen that has gone. closeBox and the close calls do nothing for a
@@ -44,8 +44,9 @@ public:
     virtual void closeVideoSetting() = 0;
     virtual void showLangSet() = 0;
 
-    // The installed dialogs, or null.
-    static TableDialogs* instance() { return s_instance; }
+    // The installed dialogs, else the application's own.
+    static TableDialogs& instance();
+    // Installs dialogs (not owned); null returns to the application's own.
     static void setInstance(TableDialogs* dialogs) { s_instance = dialogs; }
 
 private:

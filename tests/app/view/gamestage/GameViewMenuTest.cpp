@@ -5,7 +5,9 @@
 
 #include "utils/ResourceUtilImp.h"
 #include "view/HelpMC.h"
+#include "view/PaisMC.h"
 #include "view/gamestage/HelpUI.h"
+#include "view/gamestage/PaiUI.h"
 #include "view/menu/AboutIcon.h"
 #include "view/menu/ExitIcon.h"
 #include "view/menu/HelpIcon.h"
@@ -14,6 +16,8 @@
 #include "view/menu/Sound2Icon.h"
 #include "view/menu/SoundIcon.h"
 #include "view/menu/VideoIcon.h"
+#include "view/popwin/LanguageRefreshTarget.h"
+#include "vos/RoundData.h"
 
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/UrlOpener.h"
@@ -168,9 +172,14 @@ TEST_F(GameViewMenuTest, LabelsAndCaptionsFollowTheLanguage)
     ResourceUtilImp service;
     ResourceUtil::setInstance(&service);
     enterScreen();
+    SocketEvent newRound(SocketEvent::NEW_ROUND, QVariant::fromValue(RoundData{}));
+    view->gui->onNewRun(newRound); // the cards panel's line now shows a message
+    ASSERT_EQ(LanguageRefreshTarget::current(), view);
     const std::pair<QString, int> languages[] = {{"tw", 1}, {"zh", 2}, {"en", 3}, {"th", 4}};
     for (const auto& [code, frame] : languages) {
         service.setLanguage(code);
+        LanguageRefreshTarget::current()->refreshLanguageTexts(); // as the language dialog does
+        EXPECT_EQ(view->gui->paimc()->info_txt()->text(), service.getString("msg91")) << code.toStdString();
         for (rt::ViewMenuItem* item : view->viewMenuItems()) {
             EXPECT_FALSE(item->label().isEmpty()) << code.toStdString();
         }
@@ -187,6 +196,8 @@ TEST_F(GameViewMenuTest, LabelsAndCaptionsFollowTheLanguage)
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->currentFrame(), frame);
     }
+    leaveScreen();
+    EXPECT_EQ(LanguageRefreshTarget::current(), nullptr);
     ResourceUtil::setInstance(&texts);
     rt::Capabilities::resetOverrides();
     SoundFactory::reset();
