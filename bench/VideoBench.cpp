@@ -3,30 +3,27 @@
 // Uses TAVRINO_RTMP_URL, or starts scripts/rtmp-server on a free port; skips
 // with a message when neither works.
 
+#include "BenchRtmpServer.h"
+
 #include "runtime/display/Video.h"
 #include "runtime/net/NetConnection.h"
 #include "runtime/net/NetStatusEvent.h"
 #include "runtime/net/NetStream.h"
 
-#include <QDir>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int kWindowMs = 8000;
 constexpr int kWarmUpMs = 1500;
-constexpr int kStartTimeoutMs = 60000;
+constexpr int kStartTimeoutMs = benchrtmp::kStartTimeoutMs;
 constexpr double kMsPerSecond = 1000;
 
 double cpuSeconds(int who)
@@ -37,61 +34,9 @@ double cpuSeconds(int who)
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void runLoopFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool runLoopUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(20);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
-
-QString script()
-{
-    const QString fromEnv = qEnvironmentVariable("TAVRINO_RTMP_SERVER");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .absoluteFilePath(QStringLiteral("../scripts/rtmp-server"));
-}
-
-// A private server when none is given; stops it at the end.
-class Server
-{
-public:
-    Server()
-    {
-        url = qEnvironmentVariable("TAVRINO_RTMP_URL");
-        if (!url.isEmpty())
-            return;
-        QProcess p;
-        p.start(script(), {QStringLiteral("start"), QStringLiteral("auto")});
-        if (!p.waitForFinished(kStartTimeoutMs) || p.exitCode() != 0)
-            return;
-        port = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').last();
-        url = QStringLiteral("rtmp://127.0.0.1:%1/test/pattern/main").arg(port);
-    }
-    ~Server()
-    {
-        if (!port.isEmpty())
-            QProcess::execute(script(), {QStringLiteral("stop"), port});
-    }
-    QString url;
-    QString port;
-};
+using benchrtmp::runLoopFor;
+using benchrtmp::runLoopUntil;
+using benchrtmp::Server;
 
 struct Measure
 {
@@ -138,15 +83,12 @@ Measure measureOurs(const QString& url)
 
 Measure measureFfmpeg(const QString& url)
 {
-    // The application name may hold "/": give ffmpeg the parts separately, as the client does.
-    const qsizetype slash = url.lastIndexOf('/');
-    const QString app = url.left(slash).section('/', 3);
     QProcess p;
     const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    p.start(QStringLiteral("ffmpeg"),
-            {"-hide_banner", "-loglevel", "error", "-nostdin", "-rtmp_app", app, "-rtmp_playpath",
-             url.mid(slash + 1), "-rtmp_live", "live", "-i", url, "-t",
-             QString::number(kWindowMs / kMsPerSecond), "-progress", "pipe:1", "-f", "null", "-"});
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-nostdin"} +
+                                          benchrtmp::ffmpegInput(url) +
+                                          QStringList{"-t", QString::number(kWindowMs / kMsPerSecond),
+                                                      "-progress", "pipe:1", "-f", "null", "-"});
     Measure m;
     if (!p.waitForFinished(kWindowMs + kStartTimeoutMs))
         return m;

@@ -1,5 +1,6 @@
 #include "ThemeDefaults.h"
 
+#include "view/gamestage/video/VideoMC.h"
 #include "view/skins/ButtonSkinBase.h"
 #include "view/skins/ViewMeunSkin.h"
 
@@ -51,4 +52,7 @@ void ThemeDefaults::install(rt::Theme& theme)
                            {rt::style::horizontalGap, gap},
                            {rt::style::verticalGap, gap}},
                           dpi);
+    // The video band's countdown and settings button, grown with the screen's density.
+    for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}})
+        theme.setDefaults(QStringLiteral("VideoMC"), {{VideoMC::CORNER_SCALE, scale}}, dpi);
 }

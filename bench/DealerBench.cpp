@@ -1,0 +1,49 @@
+// Drawing the animated dealer: one frame of the band's dealer at 640x480 while it
+// deals (the still room and table come from their kept picture; arms, hands,
+// cards and face are drawn anew), as the view repaints it on each frame beat.
+
+#include "view/video/DealerAction.h"
+
+#include "runtime/core/FrameClock.h"
+#include "runtime/core/ManualClock.h"
+#include "runtime/display/Stage.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFramesPerDeal = 25;
+
+void BM_DealerFrameWhileDealing(benchmark::State& state)
+{
+    rt::ManualClock clock;
+    rt::ClockScope scope(clock);
+    rt::Stage stage(rt::Stage::Metrics{QSize(640, 960), 320});
+    auto* dealer = new DealerAction(&stage.layer(rt::Stage::Layer::Screen));
+    dealer->setScale(1.6);
+    dealer->show();
+    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % kFramesPerDeal == 0) {
+            const int card = frame / kFramesPerDeal;
+            dealer->sendPoker(card % 2, card / 2 % 3 + 1, card % 52);
+        }
+        ++frame;
+        const qint64 beats = stage.frameClock().frameCount();
+        while (stage.frameClock().frameCount() == beats)
+            clock.advance(1);
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing);
+        stage.scene().render(&painter, QRectF(0, 0, 640, 480), QRectF(0, 0, 640, 480));
+    }
+    state.counters["frames_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DealerFrameWhileDealing)->Unit(benchmark::kMillisecond);
+
+} // namespace
