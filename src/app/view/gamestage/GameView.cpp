@@ -1,7 +1,6 @@
 #include "GameView.h"
 
 #include "ApplicationServices.h"
-#include "GameLayout.h"
 #include "HelpUI.h"
 #include "PaiUI.h"
 #include "Param.h"
@@ -131,8 +130,7 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
 
     video = new VideoMC;
     video->setObjectName(QStringLiteral("video"));
-    video->setPercentWidth(100);
-    video->setHeight(GameLayout::videoBandHeight(Param::stageWidth, Param::stageWidth, Param::stageHeight));
+    video->setPercentWidth(100); // its height follows from its width and the stage's shape
     container->addElement(video);
 
     gui = new PaiUI;
@@ -449,6 +447,8 @@ void GameView::onFapai(rt::Event& event)
 void GameView::onReFapai(rt::Event& event)
 {
     gui->onReFapai(event);
+    // The dealer drops the hand's cards too.
+    video->onReFapai(event);
 }
 
 void GameView::onCountDown(rt::Event& event)
