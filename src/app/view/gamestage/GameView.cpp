@@ -65,6 +65,14 @@ QString text(const char* key)
     return ResourceUtil::text(QString::fromLatin1(key));
 }
 
+// Stops a pending timeout, if any, and forgets it.
+void clearTask(rt::Clock::TaskId& task)
+{
+    if (task)
+        rt::clearTimeout(task);
+    task = 0;
+}
+
 // Round starts and the table status both carry the shoe and hand numbers.
 std::pair<int, int> shoeAndHand(const QVariant& data)
 {
@@ -251,11 +259,8 @@ void GameView::onBackKey(rt::KeyboardEvent& event)
 
 void GameView::cancelTimers()
 {
-    for (rt::Clock::TaskId* task : {&m_startTask, &timeins, &m_tableTimeout}) {
-        if (*task)
-            rt::clearTimeout(*task);
-        *task = 0;
-    }
+    for (rt::Clock::TaskId* task : {&m_startTask, &timeins, &m_tableTimeout})
+        clearTask(*task);
 }
 
 void GameView::closeDialogs()
@@ -291,10 +296,16 @@ void GameView::initSocket()
     }
 }
 
+BaseSocketTool* GameView::connection(bool hall)
+{
+    if (hall)
+        return HallSocketTool::instance();
+    return RoomSocketTool::instance();
+}
+
 void GameView::addListeners(bool hall)
 {
-    BaseSocketTool* source = hall ? static_cast<BaseSocketTool*>(HallSocketTool::instance())
-                                  : static_cast<BaseSocketTool*>(RoomSocketTool::instance());
+    BaseSocketTool* source = connection(hall);
     for (size_t i = 0; i < kListeners.size(); ++i) {
         const Listener& l = kListeners[i];
         if (l.hall != hall)
@@ -307,8 +318,7 @@ void GameView::addListeners(bool hall)
 
 void GameView::removeListener(bool hall, const QString& type)
 {
-    BaseSocketTool* source = hall ? static_cast<BaseSocketTool*>(HallSocketTool::instance())
-                                  : static_cast<BaseSocketTool*>(RoomSocketTool::instance());
+    BaseSocketTool* source = connection(hall);
     for (size_t i = 0; i < kListeners.size(); ++i) {
         if (kListeners[i].hall == hall && *kListeners[i].type == type && m_listenerIds[i]) {
             source->removeEventListener(m_listenerIds[i]);
@@ -360,9 +370,7 @@ void GameView::onRoomLoginSecuss(rt::Event&)
         return;
     Logger::debug(QStringLiteral("登录游戏服务器成功"));
     m_chain = Chain::AtTable;
-    if (m_tableTimeout)
-        rt::clearTimeout(m_tableTimeout);
-    m_tableTimeout = 0;
+    clearTask(m_tableTimeout);
     // At the table the hall looks after itself: it reconnects on its own and its loss is not the player's.
     removeListener(true, SocketEvent::CONNECT_ERROR);
     RoomSocketTool::instance()->loginDesk(
@@ -396,9 +404,7 @@ void GameView::onEnterGameError(const QString& title, const QString& message)
     if (disposed || m_chain == Chain::Failed)
         return;
     m_chain = Chain::Failed;
-    if (m_tableTimeout)
-        rt::clearTimeout(m_tableTimeout);
-    m_tableTimeout = 0;
+    clearTask(m_tableTimeout);
     TableDialogs::instance().closeLoading();
     openAlert(TableDialogs::Icon::Alert, title, message, [this] { onErrorOk(); });
 }
@@ -411,6 +417,8 @@ void GameView::onErrorOk()
 TableDialogs::BoxId GameView::openAlert(TableDialogs::Icon icon, const QString& title, const QString& message,
                                         TableDialogs::Answer onOk)
 {
+    if (disposed)
+        return 0;
     const TableDialogs::BoxId box =
         TableDialogs::instance().alert(icon, title, message, this, std::move(onOk));
     m_boxes << box;
@@ -541,9 +549,8 @@ void GameView::towantindex(int index)
 {
     if (disposed)
         return;
-    if (index == 1) {
-        if (timeins)
-            rt::clearTimeout(timeins);
+    if (index == kCardsTab) {
+        clearTask(timeins);
         timeins = rt::setTimeout(kCardsTabDelayMs, this, [this] {
             timeins = 0;
             towantindexdelay();
@@ -567,9 +574,7 @@ void GameView::onSelectIndex(rt::Event& event)
     if (disposed)
         return;
     const int index = int(event.data.toDouble());
-    if (timeins)
-        rt::clearTimeout(timeins);
-    timeins = 0;
+    clearTask(timeins);
     if (index == kBetTab)
         gui->showBetBar();
     else if (index == kCardsTab)

@@ -40,6 +40,7 @@ class KeyboardEvent;
 class ViewMenuItem;
 class VGroup;
 } // namespace rt
+class BaseSocketTool;
 class BtnBar;
 class HelpUI;
 class MCLoader;
@@ -140,6 +141,7 @@ private:
 
     void createMenu();
     void initSocket();
+    static BaseSocketTool* connection(bool hall);
     void addListeners(bool hall);
     void removeListener(bool hall, const QString& type);
 
