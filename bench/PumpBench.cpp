@@ -3,6 +3,7 @@
 // the room connection's data events via the socket test seam, into the registry's
 // real handlers (the fixed-size commands, random payload bytes).
 
+#include "RoomLoginReply.h"
 #include "commandhandler/CommandManager.h"
 #include "events/SocketEvent.h"
 #include "net/GameSocket.h"
@@ -75,26 +76,6 @@ const Stream& stream()
     return s;
 }
 
-QByteArray loginReply()
-{
-    rt::ByteArray b;
-    b.writeByte(1);
-    const char* const fields[] = {"c", nullptr, "f", nullptr, nullptr, "R", "r"};
-    for (const char* text : fields) {
-        if (text) {
-            b.writeShort(1);
-            b.writeRaw(text);
-        } else {
-            b.writeInt(1000);
-        }
-    }
-    b.writeBoolean(false);
-    b.writeInt(0);
-    b.writeFloat(0);
-    b.writeShort(0); // an empty room data block: the default chips
-    return b.data();
-}
-
 void setCounters(benchmark::State& state)
 {
     state.SetBytesProcessed(state.iterations() * stream().bytes.size());
@@ -115,7 +96,7 @@ void BM_PumpServerCommands(benchmark::State& state)
     RoomSocketTool room;
     room.connectForTesting();
     room.login(QStringLiteral("bench"), QStringLiteral("bench"));
-    room.socket()->feedForTesting(loginReply());
+    room.socket()->feedForTesting(roomLoginReply());
     // A screen-like listener on every event the mix raises.
     int events = 0;
     for (const QString& type : {SocketEvent::COUNT_DOWN, SocketEvent::BET_RESULT, SocketEvent::REFAPAI})

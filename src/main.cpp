@@ -1,7 +1,7 @@
-// The tavrino executable.
+// The tavrino executable: the client in a window.
 
-#include "AppSettings.h"
-#include "Param.h"
+#include "Tavrino.h"
+#include "TavrinoMain.h"
 #include "utils/Logger.h"
 
 #include "runtime/core/ErrorGuard.h"
@@ -13,15 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("tavrino"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));
     rt::setErrorReporter([](const QString& message) { Logger::error(message); });
-
-    AppSettings settings;
-    settings.loadDefaultSources(QCoreApplication::arguments());
-    settings.applyToParam();
-    Param::CURRENT_VERSION = QCoreApplication::applicationVersion();
-
-    Logger::debug(QStringLiteral("Tavrino ") + Param::CURRENT_VERSION + QStringLiteral(" on ") + Param::platform());
-    Logger::debug(QStringLiteral("settings: ") + settings.describe());
-    Logger::debug(QStringLiteral("start-up configuration: ") + Param::CONFIG_URL);
-    // The screens arrive with the application shell; until then the program only reports its setup.
-    return 0;
+    TavrinoMain client(QCoreApplication::arguments());
+    client.start();
+    return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,25 @@ TEST(ProbeOptions, BetsTheClientWouldNotSendAreRefusedBeforeConnecting)
         EXPECT_EQ(probe.exitCode(), 2) << bet.toStdString();
         EXPECT_TRUE(probe.readAllStandardOutput().isEmpty()) << bet.toStdString();
     }
+}
+
+// A hall that accepts and never answers: the table is never entered, and the run
+// must not pass for a success when its time runs out.
+TEST(ProbeTable, ASilentHallEndsInAnErrorWhenTheTimeRunsOut)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString at = "127.0.0.1:" + QString::number(silent.serverPort());
+    QProcess probe;
+    probe.start(TAVRINO_PROBE_BIN, {"table", "--hall", at, "--room", at, "--user", "demo001", "--game",
+                                    "Vrell", "--server", "S1", "--desk", "D01", "--seconds", "2"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(probe.exitCode(), 1);
+    const QString errors = QString::fromUtf8(probe.readAllStandardError());
+    EXPECT_TRUE(
+        errors.contains("tavrino-probe: table not entered: the room's LOGIN_SECUSS did not come within 2 s"))
+        << errors.toStdString();
+    EXPECT_TRUE(silent.hasPendingConnections()) << "the hall was reached";
 }
 
 } // namespace

@@ -86,6 +86,13 @@ void HttpStub::answer(QTcpSocket* socket, const QUrl& url)
         socket->abort();
         return;
     }
+    if (reply.endless) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n");
+        QObject::connect(socket, &QTcpSocket::bytesWritten, this,
+                         [this, socket] { sendEndlessChunk(socket); });
+        sendEndlessChunk(socket);
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     out += "Content-Type: text/plain; charset=utf-8\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
@@ -93,4 +100,17 @@ void HttpStub::answer(QTcpSocket* socket, const QUrl& url)
     out += reply.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void HttpStub::sendEndlessChunk(QTcpSocket* socket)
+{
+    // At most two chunks wait in the socket: the client's reading sets the pace.
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > kEndlessChunkBytes)
+        return;
+    static const QByteArray chunk =
+        QByteArray::number(kEndlessChunkBytes, 16) + "\r\n" + QByteArray(kEndlessChunkBytes, 'x') + "\r\n";
+    socket->write(chunk);
+    m_endlessSent += kEndlessChunkBytes;
+    if (m_endlessListener)
+        m_endlessListener();
 }

@@ -1,6 +1,7 @@
 // The simulator run in this process on free loopback ports, at high speed, and spoken to
 // by a small client written here: HTTP services, hall, room, a bet and its settlement.
 
+#include "LogEscaper.h"
 #include "ServerStreamDecoder.h"
 #include "Simulator.h"
 #include "TableRunner.h"
@@ -97,6 +98,21 @@ public:
                 return false;
             },
             timeoutMs);
+        return found;
+    }
+
+    // Waits for the next new hand or new shoe, the start of a betting window.
+    bool nextHand()
+    {
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (; taken < messages.size(); ++taken)
+                    if (messages[taken].cmd == 7 || messages[taken].cmd == 13)
+                        return true;
+                return false;
+            },
+            kWaitMs);
+        taken += found ? 1 : 0;
         return found;
     }
 
@@ -341,15 +357,7 @@ TEST_F(EndToEnd, PlayerBetsAndIsSettledWithTheRightBalance)
     // with -3 and tried again on the next hand.
     std::optional<ServerMessage> accepted;
     for (int attempt = 0; attempt < 5 && !accepted; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (; room.taken < room.messages.size(); ++room.taken)
-                    if (room.messages[room.taken].cmd == 7 || room.messages[room.taken].cmd == 13)
-                        return true;
-                return false;
-            },
-            kWaitMs));
-        ++room.taken;
+        ASSERT_TRUE(room.nextHand());
         room.send(be16(6) + QByteArray(1, char(1)) + be32(100));
         const auto result = room.next(33);
         ASSERT_TRUE(result);
@@ -379,6 +387,49 @@ TEST_F(EndToEnd, PlayerBetsAndIsSettledWithTheRightBalance)
     EXPECT_EQ(settlement->values[2], 99900 + returned) << "balance";
     EXPECT_EQ(settlement->values[4], 1) << "the connection stays open";
     EXPECT_EQ(simulator->accounts().find(QStringLiteral("demo001"))->balance, 99900 + returned);
+}
+
+TEST_F(EndToEnd, EveryAreaHoldsTheMinimumItsStakeListAnnounces)
+{
+    // Table F, a high-stakes table: 100 is every area's minimum.
+    TestClient room(simulator->roomPort(), true);
+    room.send(be16(1) + loginPacket(QStringLiteral("demo001"), QStringLiteral("demo01")));
+    ASSERT_TRUE(room.next(-1));
+    room.send(be16(5) + wireString(QStringLiteral("Vrell")) + wireString(QStringLiteral("S1")) +
+              wireString(QStringLiteral("D06")));
+    const auto stakes = room.next(25);
+    ASSERT_TRUE(stakes);
+    for (int area = 0; area < 5; ++area)
+        EXPECT_EQ(stakes->values[4 * area + 1], 100) << "area " << area;
+
+    // Betting-area code, amount, expected answer; stakes on an area add up.
+    const struct
+    {
+        int area;
+        qint32 amount;
+        int code;
+    } bets[] = {{3, 99, -11}, {4, 50, -11}, {5, 1, -11}, {3, 100, 1}, {3, 1, 1}, {1, 99, -11}};
+    bool placed = false;
+    for (int attempt = 0; attempt < 5 && !placed; ++attempt) {
+        ASSERT_TRUE(room.nextHand());
+        // All in one write, so they land in one betting window.
+        QByteArray packets;
+        for (const auto& bet : bets)
+            packets += be16(6) + QByteArray(1, char(bet.area)) + be32(bet.amount);
+        room.send(packets);
+        QList<int> codes;
+        for (size_t i = 0; i < std::size(bets); ++i) {
+            const auto result = room.next(33);
+            ASSERT_TRUE(result);
+            codes << int(result->values[0]);
+        }
+        // Betting may have closed on the way: then all again on the next hand.
+        placed = !codes.contains(-3);
+        for (size_t i = 0; placed && i < std::size(bets); ++i)
+            EXPECT_EQ(codes[qsizetype(i)], bets[i].code)
+                << "area " << bets[i].area << " amount " << bets[i].amount;
+    }
+    EXPECT_TRUE(placed);
 }
 
 TEST_F(EndToEnd, ClientsPlayAtSeveralTablesAtOnce)
@@ -493,6 +544,61 @@ TEST(Executable, PrintsItsPortsAndServesThem)
     EXPECT_TRUE(client.connected);
     process.kill();
     process.waitForFinished(kWaitMs);
+}
+
+TEST(LogEscaper, ControlCharactersCannotBreakALine)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("bob"), QStringLiteral("bob")},
+        {QStringLiteral("莊家 Ünïcode"), QStringLiteral("莊家 Ünïcode")},
+        {QStringLiteral("a\nb\r\tc"), QStringLiteral("a\\nb\\r\\tc")},
+        {QStringLiteral("back\\slash\\n"), QStringLiteral("back\\\\slash\\\\n")},
+        {QStringLiteral("x") + QChar(0) + QChar(0x1b) + QStringLiteral("[31m") + QChar(0x7f) + QChar(0x85) +
+             QChar(0x2028) + QChar(0x2029),
+         QStringLiteral("x\\u{0}\\u{1b}[31m\\u{7f}\\u{85}\\u{2028}\\u{2029}")},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(LogEscaper::escape(text), escaped) << text.toStdString();
+}
+
+// A user name with a line break: the simulator's log shows it escaped, in its own line.
+TEST(Executable, AClientCannotForgeLogLines)
+{
+    QProcess process;
+    process.start(QStringLiteral(TABLESIM_EXECUTABLE),
+                  {QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--hall-port"),
+                   QStringLiteral("0"), QStringLiteral("--room-port"), QStringLiteral("0")});
+    ASSERT_TRUE(process.waitForStarted(kWaitMs));
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += process.readAllStandardOutput();
+            return out.contains("client ");
+        },
+        kWaitMs));
+    const auto hall =
+        QRegularExpression(QStringLiteral("hall +127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(out));
+    ASSERT_TRUE(hall.hasMatch()) << out.toStdString();
+
+    // Within the hall's 64 bytes for a name.
+    const QString forged = QStringLiteral("00:00:00.000 tablesim.hall: client 9 in as admin");
+    TestClient client(quint16(hall.captured(1).toUInt()), false);
+    client.decodes = false;
+    client.send(loginPacket(QStringLiteral("mallory\n") + forged, QStringLiteral("x")));
+    EXPECT_TRUE(client.waitClosed()) << "an unknown user is refused";
+    QByteArray errors;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            errors += process.readAllStandardError();
+            return errors.contains("refused");
+        },
+        kWaitMs));
+    process.kill();
+    process.waitForFinished(kWaitMs);
+    const QString log = QString::fromUtf8(errors);
+    EXPECT_TRUE(log.contains(QStringLiteral("mallory\\n") + forged)) << log.toStdString();
+    for (const QString& line : log.split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.startsWith(forged)) << log.toStdString();
 }
 
 TEST(Executable, RefusesBadOptions)

@@ -5,6 +5,7 @@
 
 #include "Param.h"
 #include "net/VideoConnection.h"
+#include "view/popwin/MessageBox.h"
 #include "view/video/DealerAction.h"
 #include "vos/VideoConfig.h"
 
@@ -13,6 +14,7 @@
 #include "runtime/display/Video.h"
 #include "runtime/net/NetStatusEvent.h"
 
+#include "support/DialogStage.h"
 #include "support/FakeQuestionVideo.h"
 #include "support/RtmpServer.h"
 #include "support/SceneHelpers.h"
@@ -281,6 +283,45 @@ TEST_F(PrivateBandTest, NoTriesAgainAndPlaysWhenTheServerIsBack)
     EXPECT_EQ(view->nc()->reconnectTimes(), 0);
     const quint64 before = view->video->framesShown();
     ASSERT_TRUE(waitForFrames(before + 5));
+}
+
+// The question as the player sees it: a message box over the band's last picture.
+TEST(PrivateBandQuestionTest, TheQuestionOverTheBandAndYesGivesTheDealer)
+{
+    RtmpServer server;
+    ASSERT_TRUE(server.ok() || qEnvironmentVariableIsEmpty("TAVRINO_RTMP_PORT_FILE"));
+    if (!server.ok())
+        GTEST_SKIP() << "cannot start a private RTMP server";
+    DialogStage s(QSize(480, 800), 240, QStringLiteral("en"));
+    Param::videocfg = tableOn(serverOf(server.streamUrl()));
+    Param::stageWidth = 480;
+    Param::stageHeight = 800;
+    auto* view = new VideoMC(&s.stage->layer(rt::Stage::Layer::Screen));
+    view->setPercentWidth(100);
+    s.settle();
+    view->selectVideo(0, true, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->video->framesShown() >= 5; }, kNetworkWaitMs));
+    ASSERT_TRUE(server.stop());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->nc()->reconnectTimes() == 1; }, kNetworkWaitMs));
+    for (int i = 0; i < 12 && s.dialogs().isEmpty(); ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->nc()->isConnecting(); }, kNetworkWaitMs));
+        s.clock.advance(VideoConnection::kReconnectDelayMs);
+        s.settle();
+    }
+    ASSERT_NE(qobject_cast<MessageBox*>(s.top()), nullptr);
+    s.clock.advance(1000); // the overlay has faded in
+    s.settle();
+    SceneHelpers::savePng(
+        SceneHelpers::renderScene(s.stage->scene(), QRectF(0, 0, 480, 800), 1, QColor(0x0e2038)),
+        QStringLiteral("video/question_over_band"));
+    s.tap(QStringLiteral("yesBtn"));
+    EXPECT_TRUE(view->close());
+    EXPECT_TRUE(view->dealer_mc->isVisible());
+    view->dispose();
+    delete view;
+    Param::videocfg.reset();
+    Param::stageWidth = 0;
+    Param::stageHeight = 0;
 }
 
 } // namespace

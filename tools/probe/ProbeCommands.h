@@ -10,3 +10,4 @@ int runLogin(const QStringList& args);
 int runDeskConfig(const QStringList& args);
 int runVideo(const QStringList& args);
 int runRoads(const QStringList& args);
+int runApp(const QStringList& args);

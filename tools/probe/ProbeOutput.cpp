@@ -1,5 +1,7 @@
 #include "ProbeOutput.h"
 
+#include "utils/Logger.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaProperty>
@@ -69,11 +71,25 @@ void printLine(const QJsonObject& object)
     std::fflush(stdout);
 }
 
-int usage(const QString& text)
+namespace {
+void printError(const QString& text)
 {
+    // Behind the log lines written so far.
+    Logger::flush();
     const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+} // namespace
+
+int usage(const QString& text)
+{
+    printError(text);
     return 2;
+}
+
+void error(const QString& text)
+{
+    printError(QStringLiteral("tavrino-probe: ") + text);
 }
 
 QString option(const QStringList& args, const QString& name, const QString& fallback)

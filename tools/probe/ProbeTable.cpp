@@ -2,6 +2,8 @@
 // and login; on the hall's login the room connect and login; on the room's login
 // the table entry; the requested bets after the first new hand or shoe, one at a
 // time, then clear-all. Every event of both connections is printed as a JSON line.
+// Exits 0 when --seconds run out at the table, 1 on a connection error, a login
+// fault, or when the room's login never completed (an error line on stderr).
 
 #include "ProbeCommands.h"
 #include "ProbeOutput.h"
@@ -134,7 +136,8 @@ public:
         });
         room->addEventListener(SocketEvent::CONNECTED, this,
                                [room](rt::Event&) { room->login(Param::userName, Param::passWord); });
-        room->addEventListener(SocketEvent::LOGIN_SECUSS, this, [room](rt::Event&) {
+        room->addEventListener(SocketEvent::LOGIN_SECUSS, this, [this, room](rt::Event&) {
+            m_atTable = true;
             room->loginDesk(Desk(Param::GAME_ID, Param::SERVER_ID, Param::DESK_ID, Param::DESK_NAME));
         });
         for (const QString& type : {SocketEvent::NEW_ROUND, SocketEvent::NEW_RUN}) {
@@ -159,6 +162,18 @@ public:
 
         CommandManager::initCommands();
         hall->connect(hallAt.host, hallAt.port);
+    }
+
+    // --seconds have run out: a success only if the table was entered.
+    void timeUp(int seconds)
+    {
+        if (!m_atTable) {
+            probe::error(QStringLiteral("table not entered: the room's LOGIN_SECUSS did not come within %1 s")
+                             .arg(seconds));
+            finish(kExitConnectionFailed);
+            return;
+        }
+        finish(kExitOk);
     }
 
     void finish(int code)
@@ -207,6 +222,7 @@ private:
     bool m_clear;
     bool m_betting = false;
     bool m_betInFlight = false;
+    bool m_atTable = false;
     bool m_finished = false;
 };
 
@@ -256,7 +272,7 @@ int runTable(const QStringList& args)
     ProbeApplication app;
     ApplicationServices::setInstance(&app);
     TableRun run(std::move(bets), probe::flag(args, QStringLiteral("--clear")));
-    rt::setTimeout(seconds * kMsPerSecond, &run, [&run] { run.finish(kExitOk); });
+    rt::setTimeout(seconds * kMsPerSecond, &run, [&run, seconds] { run.timeUp(seconds); });
     run.start(hallAt);
     const int code = QCoreApplication::exec();
     ApplicationServices::setInstance(nullptr);

@@ -8,19 +8,24 @@
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/core/GuardedApplication.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace {
 const std::pair<const char*, std::function<int(const QStringList&)>> kCommands[] = {
     {"table", runTable}, {"login", runLogin}, {"desk-config", runDeskConfig},
-    {"video", runVideo}, {"roads", runRoads},
+    {"video", runVideo}, {"roads", runRoads}, {"app", runApp},
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    // Headless, unless the application is asked to show its window.
+    const bool window =
+        argc > 1 && qstrcmp(argv[1], "app") == 0 &&
+        std::any_of(argv + 2, argv + argc, [](const char* a) { return qstrcmp(a, "--window") == 0; });
+    if (!window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     rt::GuardedApplication app(argc, argv);
     rt::setErrorReporter([](const QString& message) { Logger::error(message); });
@@ -31,5 +36,6 @@ int main(int argc, char** argv)
                 return run(args.mid(1));
         }
     }
-    return probe::usage(QStringLiteral("usage: tavrino-probe table|login|desk-config|video|roads [options]"));
+    return probe::usage(
+        QStringLiteral("usage: tavrino-probe table|login|desk-config|video|roads|app [options]"));
 }

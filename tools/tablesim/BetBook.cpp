@@ -16,23 +16,13 @@ int BetBook::validate(const TableLimits& limits, const std::array<qint64, TableS
     if (amount <= 0)
         return kBelowMinimum;
     const qint64 total = stakes[size_t(area)] + amount;
-    switch (area) {
-    case Player:
-    case Banker:
-        if (stakes[size_t(area)] == 0 && amount < limits.minStake)
-            return kBelowMinimum;
-        if (total > limits.maxStake)
-            return kOverPlayerBankerMax;
-        break;
-    case Tie:
-        if (total > limits.maxHeStake)
-            return kOverTieMax;
-        break;
-    default:
-        if (total > limits.maxDDStake)
-            return kOverLimit;
-        break;
-    }
+    // No area holds less than its minimum; a later bet on the same area may add less.
+    if (total < limits.minimumOf(area))
+        return kBelowMinimum;
+    if (total > limits.maximumOf(area))
+        return area == Player || area == Banker ? kOverPlayerBankerMax
+               : area == Tie                    ? kOverTieMax
+                                                : kOverLimit;
     if (amount > balance)
         return kInsufficientBalance;
     return kAccepted;

@@ -145,13 +145,11 @@ QByteArray ServerPackets::history(const QList<HistoryEntry>& hands)
 QByteArray ServerPackets::stakeList(const TableSetup& table)
 {
     const TableLimits& l = table.limits;
-    const std::array<qint64, TableSetup::kAreas> maxima{l.maxStake, l.maxStake, l.maxHeStake, l.maxDDStake,
-                                                       l.maxDDStake};
     WireWriter w = command(StakeList);
     for (int area = 0; area < TableSetup::kAreas; ++area)
         w.writeByte(area + 1)
-            .writeInt(l.minStake)
-            .writeInt(maxima[size_t(area)])
+            .writeInt(l.minimumOf(area))
+            .writeInt(l.maximumOf(area))
             .writeFloat(table.odds[size_t(area)]);
     return w.bytes();
 }

@@ -12,10 +12,14 @@ namespace tablesim {
 
 struct TableLimits
 {
-    qint64 minStake = 10;
+    qint64 minStake = 10;     // every area
     qint64 maxStake = 5000;   // player and banker, each
     qint64 maxHeStake = 1000; // tie
     qint64 maxDDStake = 500;  // each pair area
+
+    // An area's limits (area 0..4), as the stake list announces them and bets are held to.
+    qint64 minimumOf(int) const { return minStake; }
+    qint64 maximumOf(int area) const { return area < 2 ? maxStake : area == 2 ? maxHeStake : maxDDStake; }
 };
 
 struct TableSetup

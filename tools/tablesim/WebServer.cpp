@@ -201,11 +201,22 @@ WebServer::Response WebServer::respond(const QByteArray& method, const QByteArra
 void WebServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        if (m_connections >= kMaxConnections) {
+            qCWarning(lcWeb) << "refusing an HTTP client: already" << kMaxConnections << "connections";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_connections;
         socket->setParent(this);
+        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
         auto buffer = std::make_shared<QByteArray>();
         auto answered = std::make_shared<bool>(false);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] { socket->abort(); });
+        QTimer::singleShot(m_idleTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, answered] {
             if (*answered) {
                 socket->readAll();

@@ -2,7 +2,10 @@
 
 // The web service on 127.0.0.1: the start-up configuration text, the credential check
 // and the table configuration XML. A minimal HTTP/1.1 server: GET only, one request per
-// connection, request head limited to kMaxRequestBytes, idle connections dropped.
+// connection, request head limited to kMaxRequestBytes, at most kMaxConnections open at
+// once (more are closed as they come, like the hall's and the room's), and a connection
+// still open after its idle time closed: idle clients cannot use up the process's file
+// descriptors and lock out the hall and the room.
 
 #include "TableSetup.h"
 
@@ -33,6 +36,7 @@ class WebServer : public QObject
 public:
     static constexpr qsizetype kMaxRequestBytes = 8192;
     static constexpr int kIdleTimeoutMs = 10000;
+    static constexpr int kMaxConnections = 64;
     static constexpr int kVideoLines = 2;
 
     static constexpr const char* kConfigPath = "/WebApp/Mobile/txt/cfg.txt";
@@ -50,6 +54,8 @@ public:
     bool listen(quint16 port, QString* error);
     quint16 port() const { return m_server.serverPort(); }
     QString baseUrl() const;
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
+    int connectionCount() const { return m_connections; }
 
     struct Response
     {
@@ -72,6 +78,8 @@ private:
     QList<TableSetup> m_tables;
     WebSettings m_settings;
     QTcpServer m_server;
+    int m_idleTimeoutMs = kIdleTimeoutMs;
+    int m_connections = 0;
 };
 
 } // namespace tablesim

@@ -1,5 +1,6 @@
 // tavrino-tablesim: a local stand-in for the web service, the hall and the room.
 
+#include "LogEscaper.h"
 #include "Simulator.h"
 #include "SimulatorOptions.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrino-tablesim"));
     qSetMessagePattern(QStringLiteral("%{time hh:mm:ss.zzz} %{category}: %{message}"));
+    tablesim::LogEscaper::install();
 
     QString error;
     bool help = false;

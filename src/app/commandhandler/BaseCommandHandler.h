@@ -1,25 +1,22 @@
 #pragma once
-// The base of every server-command handler. handleCommand reads the command's
-// payload from skt.socket() and dispatches its events from skt; it returns true
-// once the whole command is consumed and false while bytes are missing (it is
-// then called again on the next data event and continues where it stopped).
-// The base consumes a command without payload.
+// The base of every registered server-command handler: the id and name it was
+// registered under. The base consumes a command without payload.
+
+#include "ICommandHandler.h"
 
 #include <QString>
 
 #include <limits>
 
-class BaseSocketTool;
-
-class BaseCommandHandler
+class BaseCommandHandler : public ICommandHandler
 {
 public:
-    virtual ~BaseCommandHandler();
+    ~BaseCommandHandler() override;
 
     double CMD = std::numeric_limits<double>::quiet_NaN();
     QString name;
 
-    virtual bool handleCommand(BaseSocketTool& skt);
+    bool handleCommand(BaseSocketTool& skt) override;
     // Drops the progress of a command that will never complete (the pump was reset
     // with this handler pending), so the next command of its kind starts afresh.
     virtual void reset() {}

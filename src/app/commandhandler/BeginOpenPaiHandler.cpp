@@ -7,16 +7,12 @@
 
 #include <QDateTime>
 
-bool BeginOpenPaiHandler::handleCommand(BaseSocketTool& skt)
+void BeginOpenPaiHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
-    const double serverTime = socket->readLong();
+    const double serverTime = socket.readLong();
     // Wall-clock time, not the runtime clock: the server's value is a date.
     const double localTime = double(QDateTime::currentMSecsSinceEpoch());
     Logger::debug(QStringLiteral("等待開牌--停止押分"));
     SocketEvent event(SocketEvent::BEGIN_OPEN_PAI, serverTime - localTime);
     skt.dispatchEvent(event);
-    return true;
 }

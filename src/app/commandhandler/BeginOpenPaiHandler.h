@@ -2,12 +2,15 @@
 // Command 37: betting stops and the card reveal begins. Announces "BeginOpenPai"
 // with the server's time minus the local wall-clock time, in milliseconds.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class BeginOpenPaiHandler : public BaseCommandHandler
+class BeginOpenPaiHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 8; // 64-bit server time in ms
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    BeginOpenPaiHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

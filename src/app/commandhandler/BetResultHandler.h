@@ -3,12 +3,15 @@
 // An accepted bet (ret 1) marks Param::hasBet; a refused one leaves it as it was,
 // since an earlier accepted bet of the same hand is still on the table.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class BetResultHandler : public BaseCommandHandler
+class BetResultHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 10; // ret, balance, bet, area code
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    BetResultHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -9,6 +9,6 @@ void ClearAllBetResultHandler::onResult(const ClearBetResultData& result)
 {
     if (result.accepted())
         Param::hasBet = false;
-    Logger::debug(QStringLiteral("清分结果：") + numberText(result.ret));
-    Logger::debug(QStringLiteral("余额:") + numberText(result.balance));
+    Logger::debug([&] { return QStringLiteral("清分结果：") + numberText(result.ret); });
+    Logger::debug([&] { return QStringLiteral("余额:") + numberText(result.balance); });
 }

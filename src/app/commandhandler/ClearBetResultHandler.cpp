@@ -5,16 +5,12 @@
 #include "net/GameSocket.h"
 #include "vos/ClearBetResultData.h"
 
-bool ClearBetResultHandler::handleCommand(BaseSocketTool& skt)
+void ClearBetResultHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
     ClearBetResultData result;
-    result.ret = socket->readByte();
-    result.balance = socket->readInt();
+    result.ret = socket.readByte();
+    result.balance = socket.readInt();
     onResult(result);
     SocketEvent event(SocketEvent::CLEAR_ALL_BET_RESULT, QVariant::fromValue(result));
     skt.dispatchEvent(event);
-    return true;
 }

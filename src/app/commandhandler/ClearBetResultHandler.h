@@ -3,18 +3,19 @@
 // ClearBetResultData; Param is left alone. The clear-all answer (command 48) has the
 // same payload and adds its own rule in onResult.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
 struct ClearBetResultData;
 
-class ClearBetResultHandler : public BaseCommandHandler
+class ClearBetResultHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 5; // ret, balance
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    ClearBetResultHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
 
 protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) final;
     // Runs after decoding, before the event goes out.
     virtual void onResult(const ClearBetResultData&) {}
 };

@@ -28,8 +28,10 @@ bool ClientLoginDeskHandler::handleCommand(BaseSocketTool& skt)
     result.serverID = serverIDReader.str();
     result.deskID = deskIDReader.str();
     reset();
-    Logger::debug(QStringLiteral("result.gameID=") + result.gameID + QStringLiteral(" result.serverID=") +
-                  result.serverID + QStringLiteral(" result.deskID=") + result.deskID);
+    Logger::debug([&] {
+        return QStringLiteral("result.gameID=") + result.gameID + QStringLiteral(" result.serverID=") +
+               result.serverID + QStringLiteral(" result.deskID=") + result.deskID;
+    });
     SocketEvent event(SocketEvent::CLIENT_LOGIN_DESK, QVariant::fromValue(result));
     skt.dispatchEvent(event);
     return true;

@@ -27,6 +27,23 @@
 #include "net/BaseSocketTool.h"
 #include "utils/Logger.h"
 
+#include <stdexcept>
+
+CommandManager::CommandManager()
+{
+    if (instance)
+        throw std::logic_error("充分实例化单例类");
+}
+
+CommandManager& CommandManager::getInstance()
+{
+    if (!instance) {
+        static CommandManager single;
+        instance = &single;
+    }
+    return *instance;
+}
+
 void CommandManager::initCommands()
 {
     // One fresh instance per class and call; "enter openpai" names two commands.
@@ -73,7 +90,7 @@ HandlerParam CommandManager::handleCommand(int cmd, BaseSocketTool& skt)
 {
     std::shared_ptr<BaseCommandHandler> handler = handlerFor(cmd);
     if (!handler) {
-        Logger::error(QStringLiteral("未能识别的指令：") + QString::number(cmd));
+        Logger::error([cmd] { return QStringLiteral("未能识别的指令：") + QString::number(cmd); });
         skt.disconnectAndExit();
         return HandlerParam(nullptr, false);
     }

@@ -2,12 +2,15 @@
 // Command 41: one tick of the betting countdown; announces "COUNT_DOWN" with the
 // seconds left (a number).
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class CountDownHandler : public BaseCommandHandler
+class CountDownHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 2;
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    CountDownHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -1,12 +1,16 @@
 #pragma once
 // Command 38: every area's total stake; read and dropped.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class GetAllBetRetrunHandler : public BaseCommandHandler
+class GetAllBetRetrunHandler : public FixedSizeCommandHandler
 {
 public:
-    static constexpr qsizetype kPayloadBytes = 20; // five signed 32-bit values
+    static constexpr int kValues = 5; // signed 32-bit each
+    static constexpr qsizetype kPayloadBytes = kValues * qsizetype(sizeof(qint32));
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    GetAllBetRetrunHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -1,14 +1,9 @@
 #include "GetBetAndBalanceHandler.h"
 
-#include "net/BaseSocketTool.h"
 #include "net/GameSocket.h"
 
-bool GetBetAndBalanceHandler::handleCommand(BaseSocketTool& skt)
+void GetBetAndBalanceHandler::handlePayload(GameSocket& socket, BaseSocketTool&)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
-    for (int i = 0; i < 6; ++i)
-        socket->readInt();
-    return true;
+    for (int i = 0; i < kValues; ++i)
+        socket.readInt();
 }

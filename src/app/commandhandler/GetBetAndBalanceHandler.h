@@ -1,12 +1,16 @@
 #pragma once
 // Command 27: the player's stakes and balance; read and dropped.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class GetBetAndBalanceHandler : public BaseCommandHandler
+class GetBetAndBalanceHandler : public FixedSizeCommandHandler
 {
 public:
-    static constexpr qsizetype kPayloadBytes = 24; // six signed 32-bit values
+    static constexpr int kValues = 6; // signed 32-bit each
+    static constexpr qsizetype kPayloadBytes = kValues * qsizetype(sizeof(qint32));
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    GetBetAndBalanceHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -8,24 +8,22 @@
 #include "utils/NumberText.h"
 #include "vos/StakeLimitData.h"
 
-bool GetClientStakeLimit::handleCommand(BaseSocketTool& skt)
+void GetClientStakeLimit::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
     StakeLimitData result;
-    result.minStake = socket->readInt();
-    result.maxStake = socket->readInt();
-    result.maxHeStake = socket->readInt();
-    result.maxDDStake = socket->readInt();
-    Logger::debug(QStringLiteral("stake limit:") + numberText(result.minStake) + QLatin1Char(',') +
-                  numberText(result.maxStake) + QLatin1Char(',') + numberText(result.maxHeStake) +
-                  QLatin1Char(',') + numberText(result.maxDDStake));
+    result.minStake = socket.readInt();
+    result.maxStake = socket.readInt();
+    result.maxHeStake = socket.readInt();
+    result.maxDDStake = socket.readInt();
+    Logger::debug([&] {
+        return QStringLiteral("stake limit:") + numberText(result.minStake) + QLatin1Char(',') +
+               numberText(result.maxStake) + QLatin1Char(',') + numberText(result.maxHeStake) +
+               QLatin1Char(',') + numberText(result.maxDDStake);
+    });
     Param::minStake = result.minStake;
     Param::maxStake = result.maxStake;
     Param::maxHeStake = result.maxHeStake;
     Param::maxDDStake = result.maxDDStake;
     SocketEvent event(SocketEvent::GET_CLIENT_STAKE_LIMIT, QVariant::fromValue(result));
     skt.dispatchEvent(event);
-    return true;
 }

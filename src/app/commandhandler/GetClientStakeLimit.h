@@ -2,12 +2,15 @@
 // Command 54: the player's own stake limits. Writes them to Param and announces
 // "getClientStakeLimit" with StakeLimitData.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class GetClientStakeLimit : public BaseCommandHandler
+class GetClientStakeLimit : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 16; // four signed 32-bit limits
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    GetClientStakeLimit() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -46,7 +46,6 @@ QVariantList GetHistoryHandler::getRecord(rt::ByteArray& bytes)
     dxCount = {};
     xzdCount = {};
     QVariantList list;
-    QStringList texts;
     bytes.setPosition(0);
     while (bytes.bytesAvailable() >= 2) {
         const int b0 = bytes.readUnsignedByte();
@@ -56,7 +55,6 @@ QVariantList GetHistoryHandler::getRecord(rt::ByteArray& bytes)
         record.setDDFlag(b0 % 10);
         record.setWinIndex(b1);
         list.append(QVariant::fromValue(record));
-        texts << record.toString();
         if (record.isCancel() != 0)
             continue;
         // Server bytes index the counters: codes outside the tables count nowhere.
@@ -72,6 +70,13 @@ QVariantList GetHistoryHandler::getRecord(rt::ByteArray& bytes)
             xzdCount[1] += 1;
     }
     Logger::debug(QStringLiteral("获取历史记录成功"), CLASS_NAME);
-    Logger::debug(QStringLiteral("history:") + texts.join(QLatin1Char(',')), CLASS_NAME);
+    Logger::debug(
+        [&list] {
+            QStringList texts;
+            for (const QVariant& record : std::as_const(list))
+                texts << record.value<Record>().toString();
+            return QStringLiteral("history:") + texts.join(QLatin1Char(','));
+        },
+        CLASS_NAME);
     return list;
 }

@@ -7,25 +7,20 @@
 #include "utils/Logger.h"
 #include "vos/RoundData.h"
 
-std::optional<RoundData> NewRoundHandler::readRound(GameSocket* socket)
+RoundData NewRoundHandler::readRound(GameSocket& socket)
 {
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return std::nullopt;
     RoundData result;
-    result.noRun = socket->readShort();
-    result.noRound = socket->readShort();
-    result.betTime = socket->readShort();
+    result.noRun = socket.readShort();
+    result.noRound = socket.readShort();
+    result.betTime = socket.readShort();
     return result;
 }
 
-bool NewRoundHandler::handleCommand(BaseSocketTool& skt)
+void NewRoundHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    const std::optional<RoundData> result = readRound(skt.socket());
-    if (!result)
-        return false;
+    const RoundData result = readRound(socket);
     Param::hasBet = false;
-    Logger::debug(QStringLiteral("新局开始:Round=") + QString::number(result->noRound));
-    SocketEvent event(SocketEvent::NEW_ROUND, QVariant::fromValue(*result));
+    Logger::debug([&] { return QStringLiteral("新局开始:Round=") + QString::number(result.noRound); });
+    SocketEvent event(SocketEvent::NEW_ROUND, QVariant::fromValue(result));
     skt.dispatchEvent(event);
-    return true;
 }

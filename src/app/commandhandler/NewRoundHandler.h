@@ -1,20 +1,20 @@
 #pragma once
 // Command 7: a new hand starts. Clears Param::hasBet and announces "newRound" with RoundData.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-#include <optional>
-
-class GameSocket;
 struct RoundData;
 
-class NewRoundHandler : public BaseCommandHandler
+class NewRoundHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 6; // shoe, hand, betting time: signed 16-bit each
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    NewRoundHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
 
-    // The payload shared with the new-shoe command; nothing is read until all of it is there.
-    static std::optional<RoundData> readRound(GameSocket* socket);
+    // The payload shared with the new-shoe command.
+    static RoundData readRound(GameSocket& socket);
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

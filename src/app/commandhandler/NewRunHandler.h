@@ -1,10 +1,13 @@
 #pragma once
 // Command 13: a new shoe starts. Clears Param::hasBet and announces "newRun" with RoundData.
 
-#include "BaseCommandHandler.h"
+#include "NewRoundHandler.h"
 
-class NewRunHandler : public BaseCommandHandler
+class NewRunHandler : public FixedSizeCommandHandler
 {
 public:
-    bool handleCommand(BaseSocketTool& skt) override;
+    NewRunHandler() : FixedSizeCommandHandler(NewRoundHandler::kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

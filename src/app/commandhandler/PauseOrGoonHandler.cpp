@@ -1,14 +1,9 @@
 #include "PauseOrGoonHandler.h"
 
-#include "net/BaseSocketTool.h"
 #include "net/GameSocket.h"
 
-bool PauseOrGoonHandler::handleCommand(BaseSocketTool& skt)
+void PauseOrGoonHandler::handlePayload(GameSocket& socket, BaseSocketTool&)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
-    socket->readByte();
-    socket->readShort();
-    return true;
+    socket.readByte();
+    socket.readShort();
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Command 44: a pause or resumption of the betting time; read and dropped.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class PauseOrGoonHandler : public BaseCommandHandler
+class PauseOrGoonHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 3; // signed byte, signed 16-bit
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    PauseOrGoonHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -24,8 +24,9 @@ bool RegetGameRoomDataHandler::handleCommand(BaseSocketTool& skt)
         return false;
     if (gameLength == -1) {
         if (socket->bytesAvailable() < 2) {
-            Logger::debug(QStringLiteral("可用数据不足1:") + QString::number(socket->bytesAvailable()),
-                          CLASS_NAME);
+            Logger::debug(
+                [&] { return QStringLiteral("可用数据不足1:") + QString::number(socket->bytesAvailable()); },
+                CLASS_NAME);
             return false;
         }
         const qint16 length = socket->readShort();
@@ -36,8 +37,9 @@ bool RegetGameRoomDataHandler::handleCommand(BaseSocketTool& skt)
         gameLength = length;
     }
     if (socket->bytesAvailable() < gameLength) {
-        Logger::debug(QStringLiteral("可用数据不足2:") + QString::number(socket->bytesAvailable()),
-                      CLASS_NAME);
+        Logger::debug(
+            [&] { return QStringLiteral("可用数据不足2:") + QString::number(socket->bytesAvailable()); },
+            CLASS_NAME);
         return false;
     }
     // The body goes behind a zero length slot, so the buffer reads like the block on the wire.
@@ -77,7 +79,8 @@ QString RegetGameRoomDataHandler::readGame(rt::ByteArray& buffer)
         buffer.readInt();                  // allMaxDDStake
         result = BytesUtil::readString(buffer);
     } catch (const rt::EOFError& e) {
-        Logger::error(QStringLiteral("房间数据解析失败: ") + QString::fromUtf8(e.what()), CLASS_NAME);
+        Logger::error([&] { return QStringLiteral("房间数据解析失败: ") + QString::fromUtf8(e.what()); },
+                      CLASS_NAME);
     }
     return result;
 }

@@ -8,24 +8,18 @@
 
 #include <QVariantList>
 
-bool StakeReturnHandler::handleCommand(BaseSocketTool& skt)
+void StakeReturnHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
-    rt::ByteArray payload;
-    socket->readBytes(payload, 0, kPayloadBytes);
     QVariantList stakes;
     for (int i = 0; i < kAreas; ++i) {
-        payload.setPosition(kRecordBytes * i + 1); // the record's first byte carries nothing we use
+        socket.readByte(); // the record's first byte carries nothing we use
         Stake stake;
         stake.maHao = VrellCommandSet::MAHAO.value(i);
-        stake.min_stake = payload.readInt();
-        stake.max_stake = payload.readInt();
-        stake.peiLv = double(payload.readFloat());
+        stake.min_stake = socket.readInt();
+        stake.max_stake = socket.readInt();
+        stake.peiLv = double(socket.readFloat());
         stakes.append(QVariant::fromValue(stake));
     }
     SocketEvent event(SocketEvent::STAKE_RETURN, stakes);
     skt.dispatchEvent(event);
-    return true;
 }

@@ -3,14 +3,17 @@
 // area in VrellCommandSet::MAHAO order. Announces "StakeReturn" with a QVariantList
 // of five Stake.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class StakeReturnHandler : public BaseCommandHandler
+class StakeReturnHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr int kAreas = 5;
     static constexpr qsizetype kRecordBytes = 13; // unused byte, min, max: signed 32-bit; odds: float
     static constexpr qsizetype kPayloadBytes = kAreas * kRecordBytes;
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    StakeReturnHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

@@ -5,22 +5,18 @@
 #include "net/GameSocket.h"
 #include "vos/TongJiData.h"
 
-bool TongJiHandler::handleCommand(BaseSocketTool& skt)
+void TongJiHandler::handlePayload(GameSocket& socket, BaseSocketTool& skt)
 {
-    GameSocket* socket = skt.socket();
-    if (!socket || socket->bytesAvailable() < kPayloadBytes)
-        return false;
     TongJiData result;
-    result.winner = Winner(socket->readByte());
-    result.winScore = socket->readInt();
-    result.balance = socket->readInt();
-    result.shengDian = socket->readInt();
-    result.lock = socket->readByte();
+    result.winner = Winner(socket.readByte());
+    result.winScore = socket.readInt();
+    result.balance = socket.readInt();
+    result.shengDian = socket.readInt();
+    result.lock = socket.readByte();
     // Closing from our side raises no close event; the pump finds the socket
     // closed after this command and ends the room connection.
     if (result.lock == 0)
-        socket->close();
+        socket.close();
     SocketEvent event(SocketEvent::TONG_JI, QVariant::fromValue(result));
     skt.dispatchEvent(event);
-    return true;
 }

@@ -3,12 +3,15 @@
 // lock 0 means the server ends the room: the socket is closed before the event goes
 // out, and the pump then ends the room connection.
 
-#include "BaseCommandHandler.h"
+#include "FixedSizeCommandHandler.h"
 
-class TongJiHandler : public BaseCommandHandler
+class TongJiHandler : public FixedSizeCommandHandler
 {
 public:
     static constexpr qsizetype kPayloadBytes = 14; // result byte, winScore, balance, shengDian, lock
 
-    bool handleCommand(BaseSocketTool& skt) override;
+    TongJiHandler() : FixedSizeCommandHandler(kPayloadBytes) {}
+
+protected:
+    void handlePayload(GameSocket& socket, BaseSocketTool& skt) override;
 };

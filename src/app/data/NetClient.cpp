@@ -8,40 +8,41 @@ NetClient::~NetClient() = default;
 
 void NetClient::onTime(const QDateTime& date)
 {
-    Logger::debug(date.date().toString(), CLASS_NAME);
+    Logger::debug([&] { return date.date().toString(); });
 }
 
 void NetClient::onMetaData(const QVariantMap&) {}
 
 void NetClient::onPlayStatus(const QVariantMap& info)
 {
-    Logger::debug(Logger::toStr(info), CLASS_NAME);
+    Logger::debug([&] { return Logger::toStr(info); });
 }
 
 void NetClient::onTimeCoordInfo(const QVariantMap& info)
 {
-    Logger::debug(Logger::toStr(info), CLASS_NAME);
+    Logger::debug([&] { return Logger::toStr(info); });
 }
 
 void NetClient::onFI(const QVariantMap& info)
 {
-    Logger::debug(Logger::toStr(info), CLASS_NAME);
+    Logger::debug([&] { return Logger::toStr(info); });
 }
 
 void NetClient::onGameStatus(const QVariantMap& info)
 {
-    Logger::debug(info.value(QStringLiteral("id")).toString() + QStringLiteral("--") +
-                      info.value(QStringLiteral("msg")).toString(),
-                  CLASS_NAME);
+    Logger::debug([&] {
+        return info.value(QStringLiteral("id")).toString() + QStringLiteral("--") +
+               info.value(QStringLiteral("msg")).toString();
+    });
 }
 
 double NetClient::onBWCheck(const QVariantList&)
 {
-    Logger::debug(QStringLiteral("onBWCheck"), CLASS_NAME);
+    Logger::debug(QStringLiteral("onBWCheck"));
     return 0;
 }
 
 void NetClient::onBWDone(const QVariantList&)
 {
-    Logger::debug(QStringLiteral("onBWDone"), CLASS_NAME);
+    Logger::debug(QStringLiteral("onBWDone"));
 }

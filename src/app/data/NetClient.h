@@ -10,8 +10,6 @@ class NetClient : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.data::NetClient";
-
     explicit NetClient(QObject* parent = nullptr);
     ~NetClient() override;
 

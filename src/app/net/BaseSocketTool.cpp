@@ -24,7 +24,7 @@ void BaseSocketTool::connect(const QString& ip, double port)
     this->ip = ip;
     this->port = port;
     prepareConnect();
-    Logger::debug(QStringLiteral("连接服务器:") + ip + QLatin1Char(':') + numberText(port), className());
+    Logger::debug([&] { return QStringLiteral("连接服务器:") + ip + QLatin1Char(':') + numberText(port); });
     openSocket();
 }
 
@@ -89,7 +89,7 @@ void BaseSocketTool::cancelReconnect()
 void BaseSocketTool::reconnect()
 {
     if (reconnecting) {
-        Logger::warn(QStringLiteral("已经在重新连接中"), className());
+        Logger::warn(QStringLiteral("已经在重新连接中"));
         return;
     }
     if (manualClose || !_socket)
@@ -97,14 +97,15 @@ void BaseSocketTool::reconnect()
     logined = false;
     reconnecting = true;
     cuttentReconnetTimes += 1;
-    Logger::debug(QStringLiteral("尝试重新连接服务器连接服务器:") + ip + QLatin1Char(':') + numberText(port),
-                  className());
+    Logger::debug([&] {
+        return QStringLiteral("尝试重新连接服务器连接服务器:") + ip + QLatin1Char(':') + numberText(port);
+    });
     openSocket();
 }
 
 void BaseSocketTool::disconnectAndExit()
 {
-    Logger::debug(QStringLiteral("主动断开Socket连接,准备退出游戏"), className());
+    Logger::debug(QStringLiteral("主动断开Socket连接,准备退出游戏"));
     ++m_session;
     manualClose = true;
     reconnetAble = false;
@@ -120,7 +121,7 @@ void BaseSocketTool::disconnectAndExit()
 
 void BaseSocketTool::protocolError(const QString& reason)
 {
-    Logger::error(reason, className());
+    Logger::error(reason);
     endWithConnectError();
 }
 
@@ -140,17 +141,19 @@ void BaseSocketTool::disconnect()
     const bool wasConnected = _socket->connected();
     _socket->close();
     if (wasConnected)
-        Logger::debug(QStringLiteral("主动断开Socket连接"), className());
+        Logger::debug(QStringLiteral("主动断开Socket连接"));
 }
 
 void BaseSocketTool::closeHandler(rt::Event&)
 {
-    Logger::error(TEXT_CLOSED, className());
+    Logger::error(TEXT_CLOSED);
     connectionFailed(TEXT_CLOSED);
 }
 
 void BaseSocketTool::connectHandler(rt::Event&)
 {
+    // Silence is counted per connection: a new one must not inherit the time of an outage.
+    lastDataTime = double(rt::getTimer());
     if (reconnecting) {
         login(Param::userName, Param::passWord);
         return;
@@ -161,13 +164,13 @@ void BaseSocketTool::connectHandler(rt::Event&)
 
 void BaseSocketTool::ioErrorHandler(rt::Event& event)
 {
-    Logger::error(QStringLiteral("服务器连接IO失败:") + event.data.toString(), className());
+    Logger::error([&] { return QStringLiteral("服务器连接IO失败:") + event.data.toString(); });
     connectionFailed(TEXT_IO_FAILED);
 }
 
 void BaseSocketTool::securityErrorHandler(rt::Event& event)
 {
-    Logger::error(QStringLiteral("服务器连接安全性失败:") + event.data.toString(), className());
+    Logger::error([&] { return QStringLiteral("服务器连接安全性失败:") + event.data.toString(); });
     connectionFailed(TEXT_SECURITY_FAILED);
 }
 
@@ -187,9 +190,10 @@ void BaseSocketTool::connectionFailed(const QString& eventText)
 void BaseSocketTool::sendData(const rt::ByteArray& packet)
 {
     if (!_socket || !_socket->connected()) {
-        Logger::warn(QStringLiteral("连接已断开，丢弃发送的数据:") + QString::number(packet.length()) +
-                         QStringLiteral(" bytes"),
-                     className());
+        Logger::warn([&] {
+            return QStringLiteral("连接已断开，丢弃发送的数据:") + QString::number(packet.length()) +
+                   QStringLiteral(" bytes");
+        });
         return;
     }
     _socket->writeBytes(packet, 0, packet.length());
@@ -200,7 +204,7 @@ void BaseSocketTool::socketDataHandler(rt::Event&)
 {
     const qsizetype waiting = _socket ? _socket->bytesAvailable() : 0;
     if (waiting != 4)
-        Logger::debug(QStringLiteral("接收到服务器端数据:") + QString::number(waiting), className());
+        Logger::debug([waiting] { return QStringLiteral("接收到服务器端数据:") + QString::number(waiting); });
     lastDataTime = double(rt::getTimer());
 }
 
@@ -220,7 +224,7 @@ void BaseSocketTool::onLoginFault(const QString& text)
 
 void BaseSocketTool::onLoginSecuss()
 {
-    Logger::debug(QStringLiteral("登录成功"), className());
+    Logger::debug(QStringLiteral("登录成功"));
     stopLoginTimeout();
     cuttentReconnetTimes = 0;
     reconnecting = false;
@@ -238,11 +242,11 @@ void BaseSocketTool::login(const QString& userName, const QString& password)
 {
     VrellByteArray packet;
     if (!packet.writeString(userName) || !packet.writeString(MD5::hash(password).toUpper())) {
-        Logger::error(QStringLiteral("用户名过长，不能登录"), className());
+        Logger::error(QStringLiteral("用户名过长，不能登录"));
         return;
     }
     sendData(packet);
-    Logger::debug(QStringLiteral("登录服务器:") + userName, className());
+    Logger::debug([&] { return QStringLiteral("登录服务器:") + userName; });
 }
 
 void BaseSocketTool::onTimer()
@@ -250,15 +254,15 @@ void BaseSocketTool::onTimer()
     if (_socket && _socket->connected()) {
         _socket->writeShort(kHeartbeatCommand);
         _socket->flush();
-        Logger::debug(QStringLiteral("Ping Server"), className());
+        Logger::debug(QStringLiteral("Ping Server"));
         if (!std::isnan(lastDataTime) && double(rt::getTimer()) - lastDataTime > double(kSilenceLimitMs)) {
-            Logger::error(QStringLiteral("太久没有收到服务器端的指令，准备断开连接"), className());
+            Logger::error(QStringLiteral("太久没有收到服务器端的指令，准备断开连接"));
             disconnect();
             onSilenceCut();
         }
         return;
     }
-    Logger::error(QStringLiteral("网络连接已经断开 connected=:false"), className());
+    Logger::error(QStringLiteral("网络连接已经断开 connected=:false"));
 }
 
 void BaseSocketTool::onSilenceCut()

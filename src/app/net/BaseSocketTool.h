@@ -24,7 +24,6 @@ class BaseSocketTool : public QObject, public rt::EventDispatcher
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::BaseSocketTool";
     // Message keys of the refusal codes -1..-6 (code c names LOGINRET_INFO[-1 - c]).
     static inline const QStringList LOGINRET_INFO = {QStringLiteral("msg5"), QStringLiteral("msg6"),
                                                      QStringLiteral("msg7"), QStringLiteral("msg8"),
@@ -89,8 +88,6 @@ protected:
     // The heartbeat found the connection silent too long and closed it. The hall
     // treats it like a server close.
     virtual void onSilenceCut();
-    virtual const char* className() const { return CLASS_NAME; }
-
 
     bool logined = false;
     bool reconnecting = false;

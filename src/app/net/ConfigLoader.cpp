@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QPointer>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -58,6 +59,28 @@ bool isJsBlank(QChar c)
 bool validPort(double port)
 {
     return !std::isnan(port) && port >= kMinPort && port <= kMaxPort;
+}
+
+// One streaming pass, linear in the text: the document must be well-formed and
+// nest no deeper than kMaxXmlDepth before the tree parser sees it.
+std::optional<QString> checkShape(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > ConfigLoader::kMaxXmlDepth)
+            return QStringLiteral("XML 嵌套超过 %1 层 (第 %2 行)")
+                .arg(ConfigLoader::kMaxXmlDepth)
+                .arg(reader.lineNumber());
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (reader.hasError())
+        return QStringLiteral("XML 格式错误 (第 %1 行): %2")
+            .arg(reader.lineNumber())
+            .arg(reader.errorString());
+    return std::nullopt;
 }
 } // namespace
 
@@ -126,6 +149,8 @@ void ConfigLoader::onComplete(rt::Event& event)
 
 std::optional<QString> ConfigLoader::apply(const QString& text)
 {
+    if (auto refused = checkShape(text))
+        return refused;
     QDomDocument doc;
     QString parseError;
     int line = 0;
@@ -191,9 +216,12 @@ void ConfigLoader::onError(rt::Event& event)
     curentRetryTimes += 1;
     if (curentRetryTimes < totalRetryTimes) {
         const auto* error = event.as<rt::ErrorEvent>();
-        Logger::debug(QStringLiteral("加载配置文件失败，准备尝试重新加载:") +
-                          (error ? error->text : QString()),
-                      CLASS_NAME);
+        Logger::debug(
+            [&] {
+                return QStringLiteral("加载配置文件失败，准备尝试重新加载:") +
+                       (error ? error->text : QString());
+            },
+            CLASS_NAME);
         rt::clearTimeout(m_retry);
         m_retry = rt::setTimeout(kRetryDelayMs, this, [this] {
             m_retry = 0;

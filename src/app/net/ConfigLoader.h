@@ -4,8 +4,9 @@
 // A failed request is tried again 500 ms later, three attempts in all; only the
 // last failure reaches the caller's "ioError" listeners. An answer that cannot be
 // read as a complete configuration (bad XML, a missing server entry, an empty
-// address, a port outside 1-65535) leaves Param untouched and reaches the caller
-// at once as "ioError", without retries. Main thread only.
+// address, a port outside 1-65535, elements nested deeper than kMaxXmlDepth)
+// leaves Param untouched and reaches the caller at once as "ioError", without
+// retries. Main thread only.
 
 #include "runtime/core/Clock.h"
 #include "runtime/net/URLLoader.h"
@@ -23,6 +24,9 @@ class ConfigLoader : public rt::URLLoader
 public:
     static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::ConfigLoader";
     static constexpr qint64 kRetryDelayMs = 500;
+    // Far beyond any real configuration (which nests four levels); a document tree
+    // parser needs minutes for the depths a hostile answer can reach under the body cap.
+    static constexpr int kMaxXmlDepth = 32;
 
     explicit ConfigLoader(QObject* parent = nullptr);
     ~ConfigLoader() override;

@@ -4,6 +4,8 @@
 
 GameSocket::GameSocket(QObject* parent) : rt::Socket(parent) {}
 
+GameSocket::GameSocket(const QString& host, int port, QObject* parent) : rt::Socket(host, port, parent) {}
+
 QString GameSocket::readString()
 {
     const qint16 n = readShort();

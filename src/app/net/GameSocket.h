@@ -10,6 +10,9 @@ class GameSocket : public rt::Socket
     Q_OBJECT
 public:
     explicit GameSocket(QObject* parent = nullptr);
+    // Connects at once when host is not empty (see rt::Socket); the connection
+    // objects make theirs without and connect it later.
+    GameSocket(const QString& host, int port, QObject* parent = nullptr);
 
     // Signed 16-bit byte count, then that many UTF-8 bytes. EOFError when short;
     // a count with the top bit set can never be satisfied and throws EOFError.

@@ -48,11 +48,12 @@ void HallSocketTool::socketDataHandler(rt::Event& event)
     }
     QString fault;
     if (c >= -6 && c <= -1) {
-        fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') + ResourceUtil::text(LOGINRET_INFO[-1 - c]);
+        fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') +
+                ResourceUtil::text(LOGINRET_INFO[-1 - c]);
     } else {
         fault = ResourceUtil::text(QStringLiteral("msg11")) + QStringLiteral("：flag=") + QString::number(c) +
                 QLatin1Char(':') + ResourceUtil::text(QStringLiteral("msg12"));
     }
     onLoginFault(fault);
-    Logger::warn(fault, className());
+    Logger::warn(fault);
 }

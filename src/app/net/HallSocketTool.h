@@ -9,8 +9,6 @@ class HallSocketTool : public BaseSocketTool
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::HallSocketTool";
-
     // The one hall object, created on first use and owned by the application.
     static HallSocketTool* instance();
 
@@ -20,7 +18,6 @@ public:
 
 protected:
     void socketDataHandler(rt::Event& event) override;
-    const char* className() const override { return CLASS_NAME; }
 
 private:
     static inline HallSocketTool* _instance = nullptr;

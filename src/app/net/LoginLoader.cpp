@@ -19,7 +19,7 @@ LoginLoader::~LoginLoader() = default;
 
 void LoginLoader::login(const QString& user, const QString& pwd)
 {
-    Logger::debug(QStringLiteral("验证用户密码是否正确:") + user);
+    Logger::debug([&] { return QStringLiteral("验证用户密码是否正确:") + user; });
     request.data.set(QStringLiteral("id"), user);
     request.method = rt::URLRequest::GET;
     request.data.set(QStringLiteral("pwd"), MD5::hash(pwd).toUpper());
@@ -39,7 +39,7 @@ void LoginLoader::onError(rt::Event& event)
 {
     dispathError(ResourceUtil::text(QStringLiteral("msg107")));
     const auto* error = event.as<rt::ErrorEvent>();
-    Logger::error(withoutQueries(error ? error->text : event.data.toString()), CLASS_NAME);
+    Logger::error([&] { return withoutQueries(error ? error->text : event.data.toString()); }, CLASS_NAME);
 }
 
 void LoginLoader::dispathError(const QString& text)

@@ -7,8 +7,8 @@
 #include "VrellCommandSet.h"
 #include "commandhandler/RegetGameRoomDataHandler.h"
 #include "utils/Logger.h"
-#include "utils/ResourceUtil.h"
 #include "utils/NumberText.h"
+#include "utils/ResourceUtil.h"
 #include "vos/Desk.h"
 #include "vos/Stake.h"
 
@@ -105,14 +105,15 @@ bool RoomSocketTool::readLoginReply()
                 return false;
             const int code = s.readByte();
             if (code == 1) {
-                Logger::debug(QStringLiteral("开始获取登录信息"), className());
+                Logger::debug(QStringLiteral("开始获取登录信息"));
                 break;
             }
             QString fault;
             if (code == -3)
                 fault = TEXT_NOT_ENOUGH_POINTS;
             else if (code >= -6 && code <= -1)
-                fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') + ResourceUtil::text(LOGINRET_INFO[-1 - code]);
+                fault = ResourceUtil::text(QStringLiteral("msg11")) + QLatin1Char(':') +
+                        ResourceUtil::text(LOGINRET_INFO[-1 - code]);
             else
                 fault = QStringLiteral("flag=") + QString::number(code) + QLatin1Char(':') +
                         ResourceUtil::text(QStringLiteral("msg12"));
@@ -170,9 +171,10 @@ bool RoomSocketTool::readLoginReply()
         ++m_replyField;
     }
     logined = true;
-    Logger::debug(QStringLiteral("登录成功,club_id=") + Param::club_id + QStringLiteral(" ;balance=") +
-                      numberText(Param::balance) + QStringLiteral(" franchiser_id:") + Param::franchiser_id,
-                  className());
+    Logger::debug([] {
+        return QStringLiteral("登录成功,club_id=") + Param::club_id + QStringLiteral(" ;balance=") +
+               numberText(Param::balance) + QStringLiteral(" franchiser_id:") + Param::franchiser_id;
+    });
     return true;
 }
 
@@ -196,14 +198,14 @@ void RoomSocketTool::onSilenceCut()
 
 void RoomSocketTool::loginDesk(const Desk& desk)
 {
-    Logger::debug(desk.deskID + desk.gameID + desk.serverID, className());
+    Logger::debug([&] { return desk.deskID + desk.gameID + desk.serverID; });
     VrellByteArray packet;
     packet.writeShort(kEnterTableCommand);
     if (!packet.writeString(desk.gameID) || !packet.writeString(desk.serverID) ||
         !packet.writeString(desk.deskID))
         return;
     sendData(packet);
-    Logger::debug(QStringLiteral("准备进入房间:DeskID=") + desk.deskID, className());
+    Logger::debug([&] { return QStringLiteral("准备进入房间:DeskID=") + desk.deskID; });
 }
 
 void RoomSocketTool::bet(const Stake* stake, double amount)
@@ -211,15 +213,16 @@ void RoomSocketTool::bet(const Stake* stake, double amount)
     if (!stake)
         return;
     if (!isValidBetAmount(amount)) {
-        Logger::warn(QStringLiteral("下注金额无效:") + numberText(amount), className());
+        Logger::warn([&] { return QStringLiteral("下注金额无效:") + numberText(amount); });
         return;
     }
     const int code = VrellCommandSet::getMAHAO_ID(stake->maHao);
     if (code < 0)
         return;
-    Logger::debug(QStringLiteral("下注:") + stake->toString() + QStringLiteral(" bet:") + numberText(amount) +
-                      QStringLiteral(" mahaoID:") + QString::number(code),
-                  className());
+    Logger::debug([&] {
+        return QStringLiteral("下注:") + stake->toString() + QStringLiteral(" bet:") + numberText(amount) +
+               QStringLiteral(" mahaoID:") + QString::number(code);
+    });
     VrellByteArray packet;
     packet.writeShort(kBetCommand);
     packet.writeByte(code);
@@ -234,13 +237,13 @@ bool RoomSocketTool::isValidBetAmount(double amount)
 
 void RoomSocketTool::clearAllBet()
 {
-    Logger::debug(QStringLiteral("清除所有下注"), className());
+    Logger::debug(QStringLiteral("清除所有下注"));
     sendCommand(kClearAllBetCommand);
 }
 
 void RoomSocketTool::returnGameRoom()
 {
-    Logger::debug(QStringLiteral("退出游戏"), className());
+    Logger::debug(QStringLiteral("退出游戏"));
     sendCommand(kLeaveCommand);
 }
 

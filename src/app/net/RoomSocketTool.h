@@ -19,7 +19,6 @@ class RoomSocketTool : public BaseSocketTool
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::RoomSocketTool";
     static inline const QString TEXT_NOT_ENOUGH_POINTS = QStringLiteral("点数不足，禁止登录!");
 
     static constexpr int kOpeningCommand = 1;
@@ -52,7 +51,6 @@ protected:
     void socketDataHandler(rt::Event& event) override;
     void onLoginSecuss() override;
     void onSilenceCut() override;
-    const char* className() const override { return CLASS_NAME; }
 
 private:
     // Reads the reply code and, when accepted, the account block as far as the

@@ -21,7 +21,7 @@ VideoConnection::~VideoConnection()
 void VideoConnection::connect(const QString& url)
 {
     // A query may carry an access token: it stays out of the log.
-    Logger::debug(QStringLiteral("正在连接服务器:") + rt::URLLoader::withoutQuery(url), CLASS_NAME);
+    Logger::debug([&] { return QStringLiteral("正在连接服务器:") + rt::URLLoader::withoutQuery(url); });
     rtmp = url;
     _isManualClose = false;
     connecting = true;
@@ -30,7 +30,7 @@ void VideoConnection::connect(const QString& url)
 
 void VideoConnection::manualClose()
 {
-    Logger::debug(QStringLiteral("主动关闭连接"), CLASS_NAME);
+    Logger::debug(QStringLiteral("主动关闭连接"));
     _isManualClose = true;
     _reconnectTimes = 0;
     // A reconnect still due would reopen what was just closed on request.
@@ -41,7 +41,7 @@ void VideoConnection::manualClose()
 
 void VideoConnection::reconnect()
 {
-    Logger::debug(QStringLiteral("准备重新连接服务器:") + rt::URLLoader::withoutQuery(rtmp), CLASS_NAME);
+    Logger::debug([&] { return QStringLiteral("准备重新连接服务器:") + rt::URLLoader::withoutQuery(rtmp); });
     _reconnectTimes += 1;
     const QString url = rtmp;
     rt::clearTimeout(m_reconnectTask);
@@ -60,21 +60,21 @@ void VideoConnection::onNcStatus(rt::Event& event)
 {
     const auto* status = event.as<rt::NetStatusEvent>();
     const QString code = status ? status->code() : QString();
-    Logger::debug(code, CLASS_NAME);
+    Logger::debug(code);
     bool decide = false;
     if (code == CONNECT_SUCCESS) {
         connecting = false;
-        Logger::debug(QStringLiteral("连接服务器成功:") + rt::URLLoader::withoutQuery(uri()), CLASS_NAME);
+        Logger::debug([&] { return QStringLiteral("连接服务器成功:") + rt::URLLoader::withoutQuery(uri()); });
         dispatchEvent(ON_CONNECT);
     } else if (code == CONNECT_CLOSED) {
         // While a new connect is under way, a Closed report belongs to the previous connection.
         if (connecting)
             return;
-        Logger::warn(QStringLiteral("视讯服务器连接已经断开"), CLASS_NAME);
+        Logger::warn(QStringLiteral("视讯服务器连接已经断开"));
         decide = true;
     } else if (code == CONNECT_FAILED) {
         connecting = false;
-        Logger::warn(QStringLiteral("视讯服务器连接失败"), CLASS_NAME);
+        Logger::warn(QStringLiteral("视讯服务器连接失败"));
         decide = true;
     }
     if (!decide)

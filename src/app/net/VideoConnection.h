@@ -17,7 +17,6 @@ class VideoConnection : public rt::NetConnection
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::VideoConnection";
     static constexpr double MAX_RECONNECT_TIMES = 3;
     static constexpr qint64 kReconnectDelayMs = 500;
     static inline const QString ON_CONNECT = QStringLiteral("onConnect");

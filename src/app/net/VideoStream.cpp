@@ -19,7 +19,7 @@ VideoStream::~VideoStream() = default;
 void VideoStream::onNsStatus(rt::Event& event)
 {
     const auto* status = event.as<rt::NetStatusEvent>();
-    Logger::debug(QStringLiteral("onNsStatus=") + (status ? status->code() : QString()), CLASS_NAME);
+    Logger::debug([&] { return QStringLiteral("onNsStatus=") + (status ? status->code() : QString()); });
 }
 
 void VideoStream::onTimer(rt::Event&)
@@ -29,7 +29,7 @@ void VideoStream::onTimer(rt::Event&)
         _timeOutCounter += 1;
         if (_timeOutCounter > MAX_TIME_OUT) {
             stopTimer();
-            Logger::warn(QStringLiteral("视讯卡住时间超时"), CLASS_NAME);
+            Logger::warn(QStringLiteral("视讯卡住时间超时"));
             if (nc)
                 nc->close();
         }
@@ -49,7 +49,7 @@ void VideoStream::release()
     try {
         close();
     } catch (const std::exception& e) {
-        Logger::error(QString::fromUtf8(e.what()), CLASS_NAME);
+        Logger::error(QString::fromUtf8(e.what()));
     }
     stopTimer();
     setClient(std::make_unique<QObject>());

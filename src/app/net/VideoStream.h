@@ -18,7 +18,6 @@ class VideoStream : public rt::NetStream
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::VideoStream";
     static inline int MAX_TIME_OUT = 5;
     static constexpr qint64 kWatchdogMs = 1000;
 

@@ -6,7 +6,6 @@
 class VrellByteArray : public rt::ByteArray
 {
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.net::VrellByteArray";
     static constexpr qsizetype kMaxStringBytes = 32767;
 
     // Appends a 16-bit byte count and the UTF-8 bytes. A text over 32767 bytes

@@ -8,7 +8,7 @@ int VrellCommandSet::getMAHAO_ID(const QString& name)
 {
     const qsizetype i = MAHAO.indexOf(name);
     if (i < 0) {
-        Logger::error(QStringLiteral("error mahao!!!out of range!-->") + name);
+        Logger::error([&] { return QStringLiteral("error mahao!!!out of range!-->") + name; });
         return -1;
     }
     return int(i) + 1;

@@ -26,13 +26,13 @@ rt::SoundChannel* GameSound::play(double, int)
 
 void GameSound::completeHandler(rt::Event&)
 {
-    Logger::debug(QStringLiteral("加载声音完毕: ") + name, CLASS_NAME);
+    Logger::debug([&] { return QStringLiteral("加载声音完毕: ") + name; });
     loaded = true;
     SoundFactory::loadCompleted(*this);
 }
 
 void GameSound::ioErrorHandler(rt::Event& event)
 {
-    Logger::error(QStringLiteral("加载声音失败: ") + name + QLatin1Char(':') + event.data.toString(),
-                  CLASS_NAME);
+    Logger::error(
+        [&] { return QStringLiteral("加载声音失败: ") + name + QLatin1Char(':') + event.data.toString(); });
 }

@@ -16,8 +16,6 @@ class GameSound : public rt::Sound
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.sound::GameSound";
-
     QString PATH;
     // The location of the file being loaded, relative to the application's files.
     QUrl request;

@@ -1,10 +1,9 @@
 #include "Logger.h"
 
+#include "LoggerOutput.h"
 #include "NumberText.h"
 
 #include <QMetaProperty>
-
-#include <cstdio>
 
 namespace {
 Logger::Sink& sink()
@@ -25,8 +24,8 @@ QString fieldsText(const QVariant& value)
     } else if (const QMetaObject* mo = value.metaType().metaObject()) {
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);
-            out += QString::fromLatin1(p.name()) + QLatin1Char('=') + valueText(p.readOnGadget(value.constData()))
-                   + QLatin1Char(';');
+            out += QString::fromLatin1(p.name()) + QLatin1Char('=') +
+                   valueText(p.readOnGadget(value.constData())) + QLatin1Char(';');
         }
     }
     if (out.size() > 1)
@@ -64,28 +63,17 @@ QString valueText(const QVariant& value)
 }
 } // namespace
 
-void Logger::debug(const QString& message, const char* className)
+Logger& Logger::getInstance()
 {
-    if (level <= LEVEL_DEBUG)
-        print(QStringLiteral("debug"), message, LEVEL_DEBUG, className);
+    static Logger instance;
+    return instance;
 }
 
-void Logger::warn(const QString& message, const char* className)
+void Logger::print(const QString& levelName, const QString& message, double levelNumber,
+                   const char* className)
 {
-    if (level <= LEVEL_WARN)
-        print(QStringLiteral("warn"), message, LEVEL_WARN, className);
-}
-
-void Logger::error(const QString& message, const char* className)
-{
-    if (level <= LEVEL_ERROR)
-        print(QStringLiteral("error"), message, LEVEL_ERROR, className);
-}
-
-void Logger::print(const QString& levelName, const QString& message, double, const char* className)
-{
-    QString line = QLatin1Char('[') + levelName + QStringLiteral("]-[")
-                   + (message.isNull() ? QStringLiteral("null") : message) + QLatin1Char(']');
+    QString line = QLatin1Char('[') + levelName + QStringLiteral("]-[") +
+                   (message.isNull() ? QStringLiteral("null") : message) + QLatin1Char(']');
     if (className)
         line += QStringLiteral("-{") + QString::fromUtf8(className) + QLatin1Char('}');
     if (!show_in_console)
@@ -94,9 +82,8 @@ void Logger::print(const QString& levelName, const QString& message, double, con
         sink()(line);
         return;
     }
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    // An error goes out at once: it may be the last line before the process ends.
+    output().write(line, levelNumber >= LEVEL_ERROR);
 }
 
 QString Logger::toStr(const QVariant& value)
@@ -107,4 +94,15 @@ QString Logger::toStr(const QVariant& value)
 void Logger::setSink(Sink s)
 {
     sink() = std::move(s);
+}
+
+LoggerOutput& Logger::output()
+{
+    static LoggerOutput out;
+    return out;
+}
+
+void Logger::flush()
+{
+    output().flush();
 }

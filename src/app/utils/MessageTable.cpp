@@ -8,8 +8,6 @@
 #include <memory>
 
 namespace {
-constexpr const char* kClassName = "com.zorvane.vrell.utils::MessageTable";
-
 const QTranslator* bundle(const QString& name)
 {
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
@@ -18,7 +16,7 @@ const QTranslator* bundle(const QString& name)
         return it->second.get();
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral(":/i18n/") + name + QStringLiteral(".qm"))) {
-        Logger::error(QStringLiteral("message bundle missing: ") + name, kClassName);
+        Logger::error([&] { return QStringLiteral("message bundle missing: ") + name; });
         translator.reset();
     }
     return loaded.emplace(name, std::move(translator)).first->second.get();

@@ -12,11 +12,12 @@
 ResourceUtilImp::ResourceUtilImp(QObject* parent) : ResourceUtil(parent)
 {
     const QStringList languages = rt::Capabilities::languages();
-    Logger::debug(QStringLiteral("languages=") + languages.join(QLatin1Char(',')) +
-                      QStringLiteral(" language=") + QLocale::system().bcp47Name(),
-                  CLASS_NAME);
+    Logger::debug([&] {
+        return QStringLiteral("languages=") + languages.join(QLatin1Char(',')) +
+               QStringLiteral(" language=") + QLocale::system().bcp47Name();
+    });
     const QString first = languages.isEmpty() ? QString() : ruleTag(languages.first());
-    Logger::debug(QStringLiteral("操作系统语言=") + first, CLASS_NAME);
+    Logger::debug([&] { return QStringLiteral("操作系统语言=") + first; });
     setLanguage(languageFor(first));
 }
 
@@ -81,9 +82,10 @@ void ResourceUtilImp::applySavedLanguage(const QVariant& saved)
         return;
     const QString code = saved.toString();
     if (!isLanguageCode(code)) {
-        Logger::warn(QStringLiteral("saved language \"") + code + QStringLiteral("\" is unknown; keeping ") +
-                         _language,
-                     CLASS_NAME);
+        Logger::warn([&] {
+            return QStringLiteral("saved language \"") + code + QStringLiteral("\" is unknown; keeping ") +
+                   _language;
+        });
         return;
     }
     setLanguage(code);

@@ -12,8 +12,6 @@ class ResourceUtilImp : public ResourceUtil
 {
     Q_OBJECT
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.utils::ResourceUtilImp";
-
     // Detects the device language and writes it to language.
     explicit ResourceUtilImp(QObject* parent = nullptr);
 

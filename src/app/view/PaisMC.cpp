@@ -4,6 +4,7 @@
 #include "PaiMC.h"
 
 #include "Param.h"
+#include "Tavrino2Lib_fla/deskLabels_83.h"
 #include "sound/SoundFactory.h"
 #include "utils/Logger.h"
 #include "view/gamestage/PaiFactory.h"
@@ -30,8 +31,6 @@ constexpr QPointF kPlayerPointsPos(47.45, 14);
 constexpr QPointF kBankerPointsPos(252.95, 14);
 constexpr qreal kPointsScale = 0.958;
 constexpr int kTableLetters = 10;
-// The table-letter clip: ten frames, "A" to "J".
-const QString kDeskLabelsArt = QStringLiteral(":/art/desklabels.svg");
 
 constexpr int kWinnerPlayer = 1;
 constexpr int kWinnerBanker = 2;
@@ -40,7 +39,7 @@ constexpr int kWinnerBanker = 2;
 PaisMC::PaisMC(QGraphicsItem* parent)
     : ZoomMC(parent), _badge(new rt::MovieClip(ART, QStringLiteral("paisbadge"), this)),
       _p_pais(new PaiContainer(this)), _b_pais(new PaiContainer(this)), _info_txt(new rt::TextField(this)),
-      _label_mc(new rt::MovieClip(kDeskLabelsArt, QStringLiteral("deskLabels_83"), this)),
+      _label_mc(new deskLabels_83(this)),
       _ppoint_mc(new rt::MovieClip(ART, QStringLiteral("ppointMC"), this)),
       _bpoint_mc(new rt::MovieClip(ART, QStringLiteral("bpointMC"), this))
 {
@@ -71,8 +70,6 @@ PaisMC::PaisMC(QGraphicsItem* parent)
     _label_mc->setPos(kLabelPos);
     _label_mc->setScale(kLabelScale);
     _label_mc->setOpacity(kLabelAlpha);
-    _label_mc->setTotalFrames(kTableLetters);
-    _label_mc->gotoAndStop(1);
 
     for (rt::MovieClip* points : {_ppoint_mc, _bpoint_mc}) {
         points->setScale(kPointsScale);

@@ -23,6 +23,7 @@ namespace rt {
 class TextField;
 }
 class PaiContainer;
+class deskLabels_83;
 struct FaPaiData;
 struct GameInfoData;
 struct TongJiData;
@@ -54,7 +55,7 @@ public:
     rt::TextField* info_txt() const { return _info_txt; }
     PaiContainer* p_pais() const { return _p_pais; }
     PaiContainer* b_pais() const { return _b_pais; }
-    rt::MovieClip* label_mc() const { return _label_mc; }
+    deskLabels_83* label_mc() const { return _label_mc; }
     rt::MovieClip* ppoint_mc() const { return _ppoint_mc; }
     rt::MovieClip* bpoint_mc() const { return _bpoint_mc; }
 
@@ -70,7 +71,7 @@ private:
     PaiContainer* _p_pais;
     PaiContainer* _b_pais;
     rt::TextField* _info_txt;
-    rt::MovieClip* _label_mc;
+    deskLabels_83* _label_mc;
     rt::MovieClip* _ppoint_mc;
     rt::MovieClip* _bpoint_mc;
 };

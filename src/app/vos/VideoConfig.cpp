@@ -42,7 +42,7 @@ VideoConfig::VideoConfig(const QDomDocument& xml)
     const auto videoL1 = childrenNamed(config, QStringLiteral("videoL1"));
     const auto videoL2 = childrenNamed(config, QStringLiteral("videoL2"));
     if (video2.size() < video.size() || videoL1.size() < video.size() || videoL2.size() < video.size())
-        Logger::warn(QStringLiteral("视讯配置不完整: video2/videoL1/videoL2 少于 video, 缺少的地址留空"), CLASS_NAME);
+        Logger::warn(QStringLiteral("视讯配置不完整: video2/videoL1/videoL2 少于 video, 缺少的地址留空"));
     auto urlAt = [](const QVector<QDomElement>& list, qsizetype i) {
         return i < list.size() ? urlText(list[i]) : QString(QLatin1String(""));
     };
@@ -60,7 +60,8 @@ QString VideoConfig::getVideoURLs(double line, bool hq, double camera)
 {
     const int quality = hq ? 0 : 1;
     if (line >= getLineSize()) {
-        Logger::error(QStringLiteral("视讯线路索引超出长度:") + numberText(getLineSize() - 1));
+        Logger::error(
+            [&] { return QStringLiteral("视讯线路索引超出长度:") + numberText(getLineSize() - 1); });
         line = getLineSize() - 1;
     }
     if (camera < 0)

@@ -12,8 +12,6 @@ class QDomDocument;
 class VideoConfig
 {
 public:
-    static constexpr const char* CLASS_NAME = "com.zorvane.vrell.vos::VideoConfig";
-
     // [quality][camera]
     using Line = std::array<std::array<QString, 2>, 2>;
 

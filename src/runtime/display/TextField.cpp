@@ -6,6 +6,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -159,7 +160,8 @@ void TextField::measureInk() const
     m_inkAbove = 0;
     m_inkBelow = 0;
     const int n = m_layout->lineCount();
-    if (n == 0)
+    // Only combining marks stack beyond a font's box; a text without any costs nothing more.
+    if (n == 0 || std::none_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isMark(); }))
         return;
     QFontMetricsF fm(m_font);
     // Glyph boxes relative to each line's baseline, as the lines are drawn (font ascent apart).

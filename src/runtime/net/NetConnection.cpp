@@ -2,14 +2,12 @@
 
 #include "NetStatusEvent.h"
 #include "NetStream.h"
+#include "NetWorker.h"
 #include "runtime/core/ErrorGuard.h"
 
 #include <QUrl>
 
-#include <atomic>
-#include <mutex>
 #include <random>
-#include <thread>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -30,36 +28,6 @@ QString ffmpegError(int code)
     return QString::fromUtf8(text);
 }
 } // namespace
-
-// One connect attempt; shared with its worker thread, which may outlive the connection.
-struct NetConnection::Attempt
-{
-    std::atomic<bool> abort{false};
-    std::mutex mutex;
-    NetConnection* receiver = nullptr; // cleared under mutex when the attempt is dropped
-    quint64 generation = 0;
-
-    static int interrupt(void* opaque) { return static_cast<Attempt*>(opaque)->abort.load() ? 1 : 0; }
-
-    void post(bool ok, const QString& description)
-    {
-        std::lock_guard lock(mutex);
-        if (!receiver)
-            return;
-        NetConnection* target = receiver;
-        const quint64 gen = generation;
-        QMetaObject::invokeMethod(
-            target, [target, gen, ok, description] { target->finishAttempt(gen, ok, description); },
-            Qt::QueuedConnection);
-    }
-
-    void drop()
-    {
-        abort = true;
-        std::lock_guard lock(mutex);
-        receiver = nullptr;
-    }
-};
 
 namespace {
 // Opens the transport and makes the RTMP handshake (C0+C1, S0+S1+S2, C2): proves
@@ -112,10 +80,10 @@ NetConnection::NetConnection(QObject* parent) : QObject(parent)
     av_log_set_level(AV_LOG_QUIET);
 }
 
+// The workers are joined as their members go, after their streams have been stopped.
 NetConnection::~NetConnection()
 {
-    if (m_attempt)
-        m_attempt->drop();
+    dropAttempt();
     // Its streams stop with it: nothing is left reading from the server.
     for (const auto& stream : m_streams) {
         if (stream) {
@@ -133,9 +101,7 @@ void NetConnection::setClient(std::unique_ptr<QObject> client)
 void NetConnection::connect(const QString& command)
 {
     // A connection still active is replaced silently.
-    if (m_attempt)
-        m_attempt->drop();
-    m_attempt.reset();
+    dropAttempt();
     stopStreams();
     ++m_generation;
     m_uri = command;
@@ -166,23 +132,27 @@ void NetConnection::connect(const QString& command)
     const QString hostPort = url.host(QUrl::FullyEncoded) + QLatin1Char(':') + QString::number(port);
     m_streamBaseUrl = scheme + QStringLiteral("://") + hostPort + QLatin1Char('/') + m_app;
 
-    auto attempt = std::make_shared<Attempt>();
-    attempt->receiver = this;
-    attempt->generation = m_generation;
-    m_attempt = attempt;
+    m_attempt = std::make_unique<NetWorker>(this);
+    NetWorker* worker = m_attempt.get();
     const QByteArray transportUrl = (transport + QStringLiteral("://") + hostPort).toUtf8();
-    std::thread([attempt, transportUrl] {
-        const AVIOInterruptCB cb{&Attempt::interrupt, attempt.get()};
+    worker->start([this, worker, transportUrl, gen = m_generation] {
+        const AVIOInterruptCB cb{&NetWorker::interrupt, worker};
         const QString error = handshake(transportUrl, cb);
-        attempt->post(error.isEmpty(), error);
-    }).detach();
+        // Runs on this object's thread; "this" is only used there.
+        worker->post([this, gen, error] { finishAttempt(gen, error.isEmpty(), error); });
+    });
+}
+
+void NetConnection::dropAttempt()
+{
+    NetWorker::retire(std::move(m_attempt), m_stoppedWorkers);
 }
 
 void NetConnection::finishAttempt(quint64 generation, bool ok, const QString& description)
 {
     if (generation != m_generation || m_state != State::Connecting)
         return;
-    m_attempt.reset();
+    dropAttempt();
     if (ok) {
         m_state = State::Connected;
         dispatchStatus(CONNECT_SUCCESS, QStringLiteral("status"));
@@ -196,9 +166,7 @@ void NetConnection::close()
 {
     if (m_state == State::Idle)
         return;
-    if (m_attempt)
-        m_attempt->drop();
-    m_attempt.reset();
+    dropAttempt();
     ++m_generation;
     m_state = State::Idle;
     stopStreams();

@@ -15,7 +15,8 @@
 // - client() is kept for the server's data messages; FFmpeg hands none over on
 //   the connection, so only a stream's client hears onMetaData.
 // - FFmpeg may use only the protocols in kProtocolWhitelist. Network work runs
-//   on worker threads; a blocked read is interrupted at once by close().
+//   on worker threads (NetWorker); a blocked read is interrupted at once by
+//   close(), and the connection joins its workers when it is destroyed.
 // Main thread only.
 
 #include "runtime/core/EventDispatcher.h"
@@ -30,6 +31,7 @@
 namespace rt {
 
 class NetStream;
+class NetWorker;
 
 class NetConnection : public QObject, public EventDispatcher
 {
@@ -65,7 +67,6 @@ public:
 private:
     friend class NetStream;
     enum class State { Idle, Connecting, Connected };
-    struct Attempt;
 
     void attach(NetStream* stream);
     void detach(NetStream* stream);
@@ -75,13 +76,16 @@ private:
     void dispatchStatus(const QString& code, const QString& level, const QString& description = {});
     void queueStatus(const QString& code, const QString& level, const QString& description = {});
     void stopStreams();
+    // Stops the connect attempt in flight, if any; its thread is joined later.
+    void dropAttempt();
 
     State m_state = State::Idle;
     quint64 m_generation = 0;
     QString m_uri;
     QString m_app;
     QString m_streamBaseUrl;
-    std::shared_ptr<Attempt> m_attempt;
+    std::unique_ptr<NetWorker> m_attempt;
+    std::vector<std::unique_ptr<NetWorker>> m_stoppedWorkers;
     std::vector<QPointer<NetStream>> m_streams;
     std::unique_ptr<QObject> m_client;
 };

@@ -2,12 +2,12 @@
 
 #include "NetConnection.h"
 #include "NetStatusEvent.h"
+#include "NetWorker.h"
 #include "runtime/core/ErrorGuard.h"
 
 #include <atomic>
 #include <cmath>
 #include <mutex>
-#include <thread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -32,70 +32,56 @@ QString ffmpegError(int code)
 }
 } // namespace
 
-// One play: shared between the stream and its worker thread, which may outlive both.
+// One play's reports to its stream. Posted through the play's worker, which
+// drops them once the play is stopped; the stream is only touched by the posted
+// calls, on its own thread. Shared by the stream and the play.
 struct NetStream::Session
 {
-    std::atomic<bool> abort{false};
+    NetStream* const stream;
+    const quint64 generation;
     std::atomic<quint64> decoded{0};
-    std::mutex mutex;
-    NetStream* receiver = nullptr; // cleared under mutex when the play is dropped
-    quint64 generation = 0;
-    // The newest decoded frame not yet taken by the main thread.
+    std::mutex mutex; // guards the frame waiting for the stream
     QImage pending;
     double pendingTime = 0;
     bool framePosted = false;
 
-    static int interrupt(void* opaque) { return static_cast<Session*>(opaque)->abort.load() ? 1 : 0; }
+    Session(NetStream* stream, quint64 generation) : stream(stream), generation(generation) {}
 
-    template <class Fn> void post(Fn fn)
+    void status(NetWorker& worker, const QString& code, const QString& level, const QString& description = {})
     {
-        std::lock_guard lock(mutex);
-        if (!receiver)
-            return;
-        NetStream* target = receiver;
-        const quint64 gen = generation;
-        QMetaObject::invokeMethod(
-            target, [target, gen, fn] { fn(target, gen); }, Qt::QueuedConnection);
-    }
-
-    void status(const QString& code, const QString& level, const QString& description = {})
-    {
-        post([code, level, description](NetStream* s, quint64 gen) {
+        worker.post([s = stream, gen = generation, code, level, description] {
             s->onStatus(gen, code, level, description);
         });
     }
 
-    void metadata(const QVariantMap& map)
+    void metadata(NetWorker& worker, const QVariantMap& map)
     {
-        post([map](NetStream* s, quint64 gen) { s->onMetaData(gen, map); });
+        worker.post([s = stream, gen = generation, map] { s->onMetaData(gen, map); });
     }
 
-    void lost(const QString& text)
+    void lost(NetWorker& worker, const QString& text)
     {
-        post([text](NetStream* s, quint64 gen) { s->onLinkLost(gen, text); });
+        worker.post([s = stream, gen = generation, text] { s->onLinkLost(gen, text); });
     }
 
-    void frame(QImage image, double time)
+    // Only the newest frame waits; one call is posted for however many arrive meanwhile.
+    void frame(NetWorker& worker, QImage image, double time)
     {
         std::lock_guard lock(mutex);
-        if (!receiver)
+        if (worker.stopped())
             return;
         pending = std::move(image);
         pendingTime = time;
         if (framePosted)
             return;
         framePosted = true;
-        NetStream* target = receiver;
-        const quint64 gen = generation;
-        QMetaObject::invokeMethod(
-            target, [target, gen] { target->onFrame(gen); }, Qt::QueuedConnection);
+        worker.post([s = stream, gen = generation] { s->onFrame(gen); });
     }
 
+    // After the worker has been stopped: the waiting frame is of no use any more.
     void drop()
     {
-        abort = true;
         std::lock_guard lock(mutex);
-        receiver = nullptr;
         pending = QImage();
     }
 };
@@ -113,7 +99,9 @@ struct PlayTarget
 class Player
 {
 public:
-    Player(NetStream::Session& session, const PlayTarget& target) : m_session(session), m_target(target) {}
+    Player(NetWorker& worker, NetStream::Session& session, const PlayTarget& target)
+        : m_worker(worker), m_session(session), m_target(target)
+    {}
     ~Player()
     {
         sws_freeContext(m_scaler);
@@ -126,11 +114,12 @@ public:
     void run();
 
 private:
-    bool aborted() const { return m_session.abort.load(); }
+    bool aborted() const { return m_worker.stopped(); }
     bool open(QString& error);
     // Returns false when the frame cannot be shown (bad size).
     bool deliver(const AVFrame* frame, double timeBase);
 
+    NetWorker& m_worker;
     NetStream::Session& m_session;
     PlayTarget m_target;
     AVFormatContext* m_format = nullptr;
@@ -150,7 +139,7 @@ bool Player::open(QString& error)
         error = QStringLiteral("out of memory");
         return false;
     }
-    m_format->interrupt_callback = {&NetStream::Session::interrupt, &m_session};
+    m_format->interrupt_callback = {&NetWorker::interrupt, &m_worker};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", NetConnection::kProtocolWhitelist, 0);
     // rtmps: the server's certificate must be one the system trusts, for its host name.
@@ -168,7 +157,7 @@ bool Player::open(QString& error)
         error = ffmpegError(rc); // the context was freed
         return false;
     }
-    m_session.status(NetStream::PLAY_START, QStringLiteral("status"));
+    m_session.status(m_worker, NetStream::PLAY_START, QStringLiteral("status"));
     if ((rc = avformat_find_stream_info(m_format, nullptr)) < 0) {
         error = ffmpegError(rc);
         return false;
@@ -196,7 +185,7 @@ bool Player::open(QString& error)
     const AVDictionaryEntry* entry = nullptr;
     while ((entry = av_dict_get(m_format->metadata, "", entry, AV_DICT_IGNORE_SUFFIX)))
         metadata.insert(QString::fromUtf8(entry->key), QString::fromUtf8(entry->value));
-    m_session.metadata(metadata);
+    m_session.metadata(m_worker, metadata);
     return true;
 }
 
@@ -224,10 +213,10 @@ bool Player::deliver(const AVFrame* frame, double timeBase)
         time = std::max(0.0, double(pts - m_firstPts) * timeBase);
     }
     ++m_session.decoded;
-    m_session.frame(std::move(image), time);
+    m_session.frame(m_worker, std::move(image), time);
     if (m_firstFrame) {
         m_firstFrame = false;
-        m_session.status(NetStream::BUFFER_FULL, QStringLiteral("status"));
+        m_session.status(m_worker, NetStream::BUFFER_FULL, QStringLiteral("status"));
     }
     return true;
 }
@@ -237,7 +226,7 @@ void Player::run()
     QString error;
     if (!open(error)) {
         if (!aborted())
-            m_session.lost(error);
+            m_session.lost(m_worker, error);
         return;
     }
     const double timeBase = av_q2d(m_format->streams[m_videoIndex]->time_base);
@@ -246,7 +235,7 @@ void Player::run()
         if (rc < 0) {
             if (!aborted()) {
                 const QString text = rc == AVERROR_EOF ? QStringLiteral("end of stream") : ffmpegError(rc);
-                m_session.lost(text);
+                m_session.lost(m_worker, text);
             }
             return;
         }
@@ -289,6 +278,7 @@ quint64 NetStream::decodedFrames() const
 void NetStream::stopSession()
 {
     ++m_generation;
+    NetWorker::retire(std::move(m_worker), m_stoppedWorkers);
     if (m_session) {
         m_decodedBefore += m_session->decoded.load();
         m_session->drop();
@@ -316,16 +306,16 @@ void NetStream::play(const QString& name)
             Qt::QueuedConnection);
         return;
     }
-    auto session = std::make_shared<Session>();
-    session->receiver = this;
-    session->generation = gen;
+    auto session = std::make_shared<Session>(this, gen);
     m_session = session;
+    m_worker = std::make_unique<NetWorker>(this);
+    NetWorker* worker = m_worker.get();
     const PlayTarget target{m_connection->streamBaseUrl().toUtf8(), m_connection->app().toUtf8(),
                             name.toUtf8()};
-    std::thread([session, target] {
-        Player player(*session, target);
+    worker->start([worker, session, target] {
+        Player player(*worker, *session, target);
         player.run();
-    }).detach();
+    });
 }
 
 void NetStream::onStatus(quint64 generation, const QString& code, const QString& level,

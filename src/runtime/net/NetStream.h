@@ -11,7 +11,8 @@
 // - Decoded frames come back as frameReady(); when the main thread falls behind,
 //   only the newest waiting frame is delivered.
 // - close() (or the connection's close) interrupts the worker at once; nothing
-//   of a closed or replaced play is delivered afterwards.
+//   of a closed or replaced play is delivered afterwards. The stream joins its
+//   workers when it is destroyed.
 // - A lost link to the server closes the connection (NetConnection.Connect.Closed).
 // - The server's metadata reaches client()'s invokable onMetaData(QVariantMap).
 // Main thread only (the worker is internal).
@@ -24,8 +25,11 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace rt {
+
+class NetWorker;
 
 class NetStream : public QObject, public EventDispatcher
 {
@@ -56,7 +60,7 @@ public:
     quint64 deliveredFrames() const { return m_delivered; }
     const QImage& currentFrame() const { return m_frame; }
 
-    // The state shared with the worker thread (internal).
+    // One play's reports to the stream, shared with its worker thread (internal).
     struct Session;
 
 signals:
@@ -74,7 +78,9 @@ private:
 
     QPointer<NetConnection> m_connection;
     QString m_peerID;
+    std::unique_ptr<NetWorker> m_worker;
     std::shared_ptr<Session> m_session;
+    std::vector<std::unique_ptr<NetWorker>> m_stoppedWorkers;
     quint64 m_generation = 0;
     double m_time = 0;
     quint64 m_delivered = 0;

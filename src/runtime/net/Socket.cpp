@@ -10,20 +10,38 @@ namespace rt {
 
 Socket::Socket(QObject* parent) : QObject(parent), m_tcp(new QTcpSocket(this))
 {
-    QObject::connect(m_tcp, &QTcpSocket::connected, this, [this] {
-        guardCall("socket connect", [this] { dispatchEvent(CONNECT); });
-    });
+    m_tcp->setReadBufferSize(kMaxBytesPerDataEvent);
+    QObject::connect(m_tcp, &QTcpSocket::connected, this,
+                     [this] { guardCall("socket connect", [this] { dispatchEvent(CONNECT); }); });
     QObject::connect(m_tcp, &QTcpSocket::readyRead, this, &Socket::onReadyRead);
     QObject::connect(m_tcp, &QTcpSocket::disconnected, this, &Socket::onDisconnected);
     QObject::connect(m_tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (m_closedByUs)
             return;
         // Once connected, a lost connection is reported by onDisconnected as "close".
-        if (m_tcp->state() == QAbstractSocket::ConnectedState || error == QAbstractSocket::RemoteHostClosedError)
+        if (m_tcp->state() == QAbstractSocket::ConnectedState ||
+            error == QAbstractSocket::RemoteHostClosedError)
             return;
         const QString text = m_tcp->errorString();
         guardCall("socket error", [this, &text] { dispatchEvent(IO_ERROR, text); });
     });
+}
+
+Socket::Socket(const QString& host, int port, QObject* parent) : Socket(parent)
+{
+    if (host.isEmpty())
+        return;
+    if (port >= 1 && port <= 65535) {
+        connect(host, quint16(port));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, port] {
+            guardCall("socket error",
+                      [this, port] { dispatchEvent(IO_ERROR, QStringLiteral("bad port %1").arg(port)); });
+        },
+        Qt::QueuedConnection);
 }
 
 Socket::~Socket()

@@ -4,7 +4,9 @@
 // What the system relies on:
 // - Received bytes are delivered as "socketData" events of at most 65536 bytes
 //   each; a message may arrive split, or several together. Unread bytes stay
-//   waiting for the next event.
+//   waiting for the next event. At most one event's worth is taken from the
+//   network per turn of the event loop, so a flooding peer is held back by TCP
+//   and cannot hold up the loop's timers.
 // - A read past the waiting bytes throws EOFError and consumes nothing.
 // - Writes are buffered until flush(). Writing or flushing while not connected
 //   throws IOError.
@@ -35,6 +37,9 @@ public:
     static constexpr qsizetype kMaxBytesPerDataEvent = 65536;
 
     explicit Socket(QObject* parent = nullptr);
+    // Connects at once when host is not empty; a port outside 1..65535 fails like a
+    // refused connect ("ioError" from the loop).
+    Socket(const QString& host, int port, QObject* parent = nullptr);
     ~Socket() override;
 
     void connect(const QString& host, quint16 port);

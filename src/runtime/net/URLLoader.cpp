@@ -9,6 +9,9 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <optional>
+#include <utility>
+
 namespace rt {
 
 URLLoader::URLLoader(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
@@ -39,11 +42,17 @@ QString URLLoader::withoutQuery(const QString& url)
     return shown;
 }
 
+qint64 URLLoader::bufferedBytes() const
+{
+    return m_body.size() + (m_reply ? m_reply->bytesAvailable() : 0);
+}
+
 void URLLoader::close()
 {
     ++m_loadId;
     clearTimeout(m_timeout);
     m_timeout = 0;
+    m_body.clear();
     if (QNetworkReply* reply = m_reply.data()) {
         m_reply = nullptr;
         reply->disconnect(this);
@@ -74,9 +83,16 @@ void URLLoader::load(const URLRequest& request)
     QNetworkRequest netRequest(url);
     QNetworkReply* reply = m_network->get(netRequest);
     m_reply = reply;
+    // The network stops reading once this much waits unread: the server is held back, not buffered.
+    reply->setReadBufferSize(kReadBufferBytes);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
-        if (received > kMaxBodyBytes && m_reply == reply) {
+    QObject::connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (m_reply == reply)
+            takeArrived(reply);
+    });
+    // An announced length above the cap fails before any of the body is read.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64, qint64 total) {
+        if (total > kMaxBodyBytes && m_reply == reply) {
             close();
             fail(QStringLiteral("answer too large"));
         }
@@ -90,27 +106,36 @@ void URLLoader::load(const URLRequest& request)
     });
 }
 
+bool URLLoader::takeArrived(QNetworkReply* reply)
+{
+    // Never more than one byte past the cap: enough to know it was passed.
+    m_body += reply->read(kMaxBodyBytes + 1 - m_body.size());
+    if (m_body.size() <= kMaxBodyBytes)
+        return true;
+    close();
+    fail(QStringLiteral("answer too large"));
+    return false;
+}
+
 void URLLoader::onFinished(QNetworkReply* reply)
 {
     if (m_reply != reply)
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    std::optional<QString> failure;
+    if (status < 200 || status >= 300)
+        failure = status ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString();
+    else if (reply->error() != QNetworkReply::NoError) // a 2xx whose transfer broke off
+        failure = reply->errorString();
+    else if (!takeArrived(reply)) // the rest of the body passed the cap
         return;
     clearTimeout(m_timeout);
     m_timeout = 0;
     m_reply = nullptr;
     reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status >= 300) {
-        fail(status ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString());
-        return;
-    }
-    // A 2xx whose transfer broke off has an incomplete body.
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(reply->errorString());
-        return;
-    }
-    const QByteArray body = reply->readAll();
-    if (body.size() > kMaxBodyBytes) {
-        fail(QStringLiteral("answer too large"));
+    const QByteArray body = std::exchange(m_body, {});
+    if (failure) {
+        fail(*failure);
         return;
     }
     const QString text = QString::fromUtf8(body);

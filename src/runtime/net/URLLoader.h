@@ -9,6 +9,10 @@
 // - "ioError" (an ErrorEvent) when the request failed, the status was not 2xx,
 //   the body could not be read in dataFormat, it was larger than kMaxBodyBytes,
 //   or the transfer took longer than kTimeoutMs (on the installed Clock).
+//   The body is read as it arrives, through a read buffer of kReadBufferBytes,
+//   and the load is abandoned the moment it passes kMaxBodyBytes (or as soon as
+//   the answer announces a larger length): memory stays bounded whatever a
+//   server sends, chunked answers without end included.
 //   Its text names the URL without the query and the user information, which
 //   may carry credentials.
 // Main thread only.
@@ -36,6 +40,7 @@ public:
     static inline const QString VARIABLES = QStringLiteral("variables");
     static constexpr qint64 kTimeoutMs = 15000;
     static constexpr qint64 kMaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kReadBufferBytes = 64 * 1024;
 
     explicit URLLoader(QObject* parent = nullptr);
     ~URLLoader() override;
@@ -47,16 +52,22 @@ public:
     // Abandons a load in flight; nothing is reported for it.
     void close();
     bool loading() const { return !m_reply.isNull(); }
+    // Bytes of the answer in flight held in memory: the body read so far and what
+    // waits in the read buffer.
+    qint64 bufferedBytes() const;
 
     // The URL without its user information, query and fragment, for texts and logs.
     static QString withoutQuery(const QString& url);
 
 private:
     void onFinished(QNetworkReply* reply);
+    // Takes what has arrived into the body; false (and the load abandoned) once it is too large.
+    bool takeArrived(QNetworkReply* reply);
     void fail(const QString& reason);
 
     QNetworkAccessManager* m_network;
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
     QString m_shownUrl;
     Clock::TaskId m_timeout = 0;
     quint64 m_loadId = 0;

@@ -1,5 +1,6 @@
 #include "Capabilities.h"
 
+#include <QInputDevice>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -10,6 +11,8 @@ namespace rt {
 namespace {
 std::optional<QString> g_version;
 std::optional<QStringList> g_languages;
+std::optional<QString> g_touchscreen;
+std::optional<bool> g_streamingVideo;
 
 QString platformCode()
 {
@@ -32,7 +35,8 @@ QString Capabilities::version()
 {
     if (g_version)
         return *g_version;
-    return platformCode() + QLatin1Char(' ') + QStringLiteral(QT_VERSION_STR).replace(QLatin1Char('.'), QLatin1Char(','));
+    return platformCode() + QLatin1Char(' ') +
+           QStringLiteral(QT_VERSION_STR).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void Capabilities::setVersion(const QString& version)
@@ -52,10 +56,38 @@ void Capabilities::setLanguages(const QStringList& languages)
     g_languages = languages;
 }
 
+QString Capabilities::touchscreenType()
+{
+    if (g_touchscreen)
+        return *g_touchscreen;
+    for (const QInputDevice* device : QInputDevice::devices()) {
+        if (device->type() == QInputDevice::DeviceType::TouchScreen)
+            return TOUCHSCREEN_FINGER;
+    }
+    return TOUCHSCREEN_STYLUS;
+}
+
+void Capabilities::setTouchscreenType(const QString& type)
+{
+    g_touchscreen = type;
+}
+
+bool Capabilities::hasStreamingVideo()
+{
+    return g_streamingVideo.value_or(true);
+}
+
+void Capabilities::setHasStreamingVideo(bool has)
+{
+    g_streamingVideo = has;
+}
+
 void Capabilities::resetOverrides()
 {
     g_version.reset();
     g_languages.reset();
+    g_touchscreen.reset();
+    g_streamingVideo.reset();
 }
 
 } // namespace rt

@@ -20,6 +20,19 @@ public:
     static QStringList languages();
     static void setLanguages(const QStringList& languages);
 
+    // What the device offers for touch input: "finger" (a touch screen), "stylus"
+    // (a precise pointer) or "none". On a desktop the pointer stands in for the
+    // finger, so without a touch screen a desktop reports "stylus".
+    static inline const QString TOUCHSCREEN_FINGER = QStringLiteral("finger");
+    static inline const QString TOUCHSCREEN_STYLUS = QStringLiteral("stylus");
+    static inline const QString TOUCHSCREEN_NONE = QStringLiteral("none");
+    static QString touchscreenType();
+    static void setTouchscreenType(const QString& type);
+
+    // Whether live video streams can be played (the video decoders are built in).
+    static bool hasStreamingVideo();
+    static void setHasStreamingVideo(bool has);
+
     // Clears every override.
     static void resetOverrides();
 };

@@ -15,11 +15,10 @@ ModalOverlay::ModalOverlay(const QSizeF& size, const QColor& color, qreal alpha,
 {
     setObjectName(QStringLiteral("modalOverlay"));
     setAcceptedMouseButtons(Qt::AllButtons);
-    setOpacity(0);
-    if (Stage::of(this))
-        m_fade = std::make_unique<Tween>(this, "opacity", 0.0, 1.0, m_fadeMs);
+    if (Stage::of(this) && m_fadeMs > 0)
+        m_fade = std::make_unique<Tween>(this, "fadeLevel", 0.0, 1.0, m_fadeMs);
     else
-        setOpacity(1);
+        m_fadeLevel = 1;
 }
 
 ModalOverlay::~ModalOverlay() = default;
@@ -27,13 +26,19 @@ ModalOverlay::~ModalOverlay() = default;
 void ModalOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     QColor c = m_color;
-    c.setAlphaF(m_alpha);
+    c.setAlphaF(m_alpha * m_fadeLevel);
     painter->fillRect(ownBounds(), c);
 }
 
 void ModalOverlay::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept(); // a touch on the overlay goes nowhere
+}
+
+void ModalOverlay::setFadeLevel(qreal level)
+{
+    m_fadeLevel = level;
+    update();
 }
 
 void ModalOverlay::setSize(const QSizeF& size)
@@ -49,7 +54,7 @@ void ModalOverlay::fadeOutAndDelete()
         deleteLater();
         return;
     }
-    m_fade = std::make_unique<Tween>(this, "opacity", opacity(), 0.0, m_fadeMs);
+    m_fade = std::make_unique<Tween>(this, "fadeLevel", m_fadeLevel, 0.0, m_fadeMs);
     m_fade->addEventListener(Tween::MOTION_FINISH, this, [this](Event&) { deleteLater(); });
 }
 

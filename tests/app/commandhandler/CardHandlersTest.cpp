@@ -66,6 +66,8 @@ TEST(GameInfoReturnHandlerTest, CardTextHelperStaysInsideItsTables)
         SCOPED_TRACE(n);
         EXPECT_EQ(GameInfoReturnHandler::getBytePaiToString(n), text);
     }
+    EXPECT_EQ(GameInfoReturnHandler::PAI_MIAN, "123456789AJQK");
+    EXPECT_EQ(GameInfoReturnHandler::PAI_HUA, "1234");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -93,6 +94,32 @@ TEST(CommandManagerTest, PendingHandlerSurvivesARefill)
     driver.run(skt);
     EXPECT_EQ(skt.recorder.count(SocketEvent::GET_HISTORY), 2);
     EXPECT_EQ(skt.sock().bytesAvailable(), 0);
+}
+
+TEST(CommandManagerTest, OneInstanceAndASecondConstructionFails)
+{
+    CommandManager& single = CommandManager::getInstance();
+    EXPECT_EQ(&CommandManager::getInstance(), &single);
+    try {
+        CommandManager second;
+        ADD_FAILURE() << "a second instance was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("充分实例化单例类"));
+    }
+}
+
+// The pump knows a handler only by its contract.
+TEST(CommandManagerTest, RegisteredHandlersServeThroughTheHandlerContract)
+{
+    CommandManager::initCommands();
+    TestSocketTool skt;
+    ICommandHandler& countDown = *CommandManager::handlerFor(41);
+    skt.feed(Bytes().i8(0));
+    EXPECT_FALSE(countDown.handleCommand(skt)) << "waits for its whole payload";
+    skt.feed(Bytes().i8(9));
+    EXPECT_TRUE(countDown.handleCommand(skt));
+    EXPECT_EQ(skt.recorder.types(), QStringList{SocketEvent::COUNT_DOWN});
+    EXPECT_EQ(skt.recorder.last(SocketEvent::COUNT_DOWN).toDouble(), 9);
 }
 
 } // namespace

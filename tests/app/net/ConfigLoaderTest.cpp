@@ -30,6 +30,20 @@ const QByteArray kGoodXml = R"(<root>
   </vdeioConfig>
 </root>)";
 
+// A text of depth elements, each inside the one before.
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+// The good document with a chain of elements inside its root, so its deepest element sits at depth.
+QByteArray goodXmlNestedTo(int depth)
+{
+    QByteArray xml = kGoodXml;
+    xml.replace("<other>", nested(depth - 1) + "<other>");
+    return xml;
+}
+
 class ConfigLoaderTest : public ::testing::Test
 {
 protected:
@@ -185,6 +199,9 @@ TEST_F(ConfigLoaderTest, AnIncompleteConfigurationFailsAtOnceAndLeavesParamAlone
         {"namespaced", "<root xmlns:n='urn:x'><n:serverConfig><n:serverSocket address='a' "
                        "port='1'/><n:hallSocket address='b' "
                        "port='2'/></n:serverConfig></root>"},
+        {"one level too deep", goodXmlNestedTo(ConfigLoader::kMaxXmlDepth + 1)},
+        // A tree parser spends minutes on this; it must be refused at once.
+        {"nested 100000 levels", nested(100000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +217,16 @@ TEST_F(ConfigLoaderTest, AnIncompleteConfigurationFailsAtOnceAndLeavesParamAlone
         EXPECT_EQ(local.requestCount(), 1) << "parse errors are not retried";
         expectParamUntouched();
     }
+}
+
+TEST_F(ConfigLoaderTest, NestingUpToTheLimitIsAccepted)
+{
+    stub.setReply("/cfg", HttpStub::ok(goodXmlNestedTo(ConfigLoader::kMaxXmlDepth)));
+    auto loader = makeLoader();
+    loader->startLoad();
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(rec.types(), QStringList{"complete"});
+    EXPECT_EQ(Param::SOCKET_PORT, 9001);
 }
 
 TEST_F(ConfigLoaderTest, ShortVideoListsGiveEmptyUrlsInsteadOfFailing)

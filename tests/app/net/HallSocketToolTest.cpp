@@ -97,6 +97,10 @@ TEST_F(HallSocketToolTest, LogsInAndThenDropsEverythingItReceives)
     EXPECT_EQ(hall->socket()->bytesAvailable(), 0);
     EXPECT_FALSE(log.contains(QStringLiteral("pw")));
     EXPECT_FALSE(log.contains(QString::fromLatin1(kDigestOfPw)));
+    // The connections log without naming their class.
+    ASSERT_FALSE(log.lines.isEmpty());
+    for (const QString& line : log.lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("]-{"))) << line.toStdString();
 }
 
 TEST_F(HallSocketToolTest, AnEmptyPasswordStillSendsTheDigest)
@@ -146,6 +150,29 @@ TEST_F(HallSocketToolTest, HeartbeatEveryFiveSecondsAndSilenceCutReconnects)
     ASSERT_TRUE(peer->send(byte(1), {}, hall->socket()));
     EXPECT_EQ(events->count(SocketEvent::LOGIN_SECUSS), 2);
     EXPECT_EQ(events->count(SocketEvent::CONNECTED), 1);
+}
+
+// After an outage the silence is counted from the new connection, not from the last
+// data of the old one: a reconnect whose login reply is slow is not cut at the next tick.
+TEST_F(HallSocketToolTest, TheSilenceCheckStartsAgainWithEachNewConnection)
+{
+    logIn();
+    clock.advance(4 * BaseSocketTool::kHeartbeatMs); // the server stays silent
+    serverCloses();
+    clock.advance(BaseSocketTool::kReconnectDelayMs);
+    ASSERT_TRUE(peer->waitForConnections(2));
+    ASSERT_TRUE(peer->expect(str("alice") + str(kDigestOfPw)));
+    const qint64 connectedAt = clock.now();
+    // Ticks until just before the new connection has been silent for the limit.
+    while (clock.now() + BaseSocketTool::kHeartbeatMs - connectedAt <= BaseSocketTool::kSilenceLimitMs &&
+           clock.now() + BaseSocketTool::kHeartbeatMs - connectedAt < BaseSocketTool::kLoginReplyTimeoutMs)
+        clock.advance(BaseSocketTool::kHeartbeatMs);
+    EXPECT_GT(clock.now(), BaseSocketTool::kSilenceLimitMs)
+        << "the old connection's silence is long past the limit";
+    EXPECT_FALSE(log.contains(QStringLiteral("太久没有收到服务器端的指令")));
+    EXPECT_TRUE(hall->socket()->connected());
+    ASSERT_TRUE(peer->send(byte(1), {}, hall->socket()));
+    EXPECT_EQ(events->count(SocketEvent::LOGIN_SECUSS), 2);
 }
 
 TEST_F(HallSocketToolTest, AServerCloseReconnectsAndASuccessRefillsTheBudget)

@@ -3,9 +3,11 @@
 
 #include "Param.h"
 #include "commandhandler/CommandManager.h"
+#include "commandhandler/PingHandler.h"
 #include "events/SocketEvent.h"
 #include "net/GameSocket.h"
 #include "net/RoomSocketTool.h"
+#include "utils/LoggerOutput.h"
 #include "vos/Desk.h"
 #include "vos/Stake.h"
 
@@ -16,6 +18,7 @@
 #include "support/ScriptedPeer.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,23 @@ TEST_F(RoomSocketToolTest, ClientCommandsOnTheWire)
     EXPECT_TRUE(peer->expectNothing());
 }
 
+// Of the room's lines only the room data block reader's name their class.
+TEST_F(RoomSocketToolTest, OnlyTheRoomDataReaderNamesItsClassInTheLog)
+{
+    connectAndLogin();
+    const QByteArray stream = acceptedReply() + roomBlock(roomBlockBody("5,10"));
+    ASSERT_TRUE(peer->send(stream, {stream.size() - 3}, room->socket()));
+    room->loginDesk(Desk("a", "b", "c", "label"));
+    Stake he;
+    he.maHao = QStringLiteral("He");
+    room->bet(&he, 100);
+    room->disconnectAndExit();
+    const QString reader = QStringLiteral("]-{com.zorvane.vrell.commandhandler::RegetGameRoomDataHandler}");
+    EXPECT_EQ(log.lines.filter(reader).size(), 2) << "the short block and the chips";
+    for (const QString& line : log.lines)
+        EXPECT_TRUE(!line.contains(QStringLiteral("]-{")) || line.endsWith(reader)) << line.toStdString();
+}
+
 TEST_F(RoomSocketToolTest, HeartbeatAndSilenceCutEndTheRoomThenReportIt)
 {
     logIn();
@@ -227,6 +247,44 @@ TEST_F(RoomSocketToolTest, HeartbeatAndSilenceCutEndTheRoomThenReportIt)
     clock.advance(10 * BaseSocketTool::kHeartbeatMs);
     EXPECT_TRUE(log.lines.isEmpty());
     EXPECT_EQ(peer->connectionCount(), 1);
+}
+
+// A server that floods heartbeat answers: every line is kept, but written in a few
+// large writes, and the loop keeps serving its timers while the flood is handled.
+TEST_F(RoomSocketToolTest, APingFloodKeepsEveryLineAndLetsTheLoopServeTimers)
+{
+    constexpr int kPings = 200000;
+    CommandManager::registerCommandHandler(9999, QStringLiteral("PING"), std::make_shared<PingHandler>());
+    logIn();
+    Logger::setSink({});
+    QByteArray written;
+    int writes = 0;
+    Logger::output().setTarget([&](QByteArrayView bytes) {
+        written += bytes;
+        ++writes;
+    });
+    qint64 handled = 0;
+    int ticks = 0;
+    int ticksDuringFlood = -1;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    room->socket()->addEventListener(rt::Socket::SOCKET_DATA, room.get(), [&](rt::Event& e) {
+        if (handled == 0)
+            ticksDuringFlood = -ticks;
+        handled += qint64(e.data.toDouble());
+        if (handled == 2 * kPings)
+            ticksDuringFlood += ticks;
+    });
+    ASSERT_TRUE(peer->send(u16(9999).repeated(kPings)));
+    const bool done = QTest::qWaitFor([&] { return handled == 2 * kPings; }, 30000);
+    Logger::flush();
+    Logger::output().setTarget({});
+    ASSERT_TRUE(done) << handled;
+    EXPECT_EQ(written.count("[debug]-[Ping response]\n"), kPings);
+    EXPECT_LT(writes, kPings / 100) << "lines are written in batches, not one write each";
+    EXPECT_GE(ticksDuringFlood, 2) << "the data came in bounded turns of the loop";
+    EXPECT_EQ(room->socket()->bytesAvailable(), 0);
 }
 
 TEST_F(RoomSocketToolTest, AServerCloseIsReportedAtOnceWithoutReconnect)

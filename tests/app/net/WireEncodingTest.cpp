@@ -4,7 +4,11 @@
 
 #include "runtime/core/Event.h"
 #include "runtime/net/EOFError.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedPeer.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,17 @@ protected:
     WireTest() { socket.setConnectedForTesting(true); }
     GameSocket socket;
 };
+
+TEST(GameSocketTest, MadeWithHostAndPortItConnects)
+{
+    ScriptedPeer peer;
+    GameSocket socket(QStringLiteral("127.0.0.1"), peer.port());
+    EventRecorder events;
+    events.listen(socket, {GameSocket::CONNECT, GameSocket::IO_ERROR});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.entries().empty(); }, ScriptedPeer::kWaitMs));
+    EXPECT_EQ(events.types(), QStringList{GameSocket::CONNECT});
+    EXPECT_TRUE(peer.waitForConnections(1));
+}
 
 TEST(VrellByteArray, WritesWireStrings)
 {
@@ -45,7 +60,8 @@ TEST(VrellByteArray, RefusesTextsTheServerCannotRead)
 
 TEST_F(WireTest, ReadStringAndLong)
 {
-    socket.feedForTesting(QByteArray::fromHex("0000" "0003616263"));
+    socket.feedForTesting(QByteArray::fromHex("0000"
+                                              "0003616263"));
     EXPECT_EQ(socket.readString(), "");
     EXPECT_EQ(socket.readString(), "abc");
     const std::pair<QByteArray, double> longs[] = {

@@ -1,4 +1,7 @@
 #include "utils/Logger.h"
+#include "utils/LoggerOutput.h"
+
+#include "runtime/core/ManualClock.h"
 
 #include "support/LogCapture.h"
 #include "vos/Stake.h"
@@ -50,6 +53,107 @@ TEST(Logger, LevelFilter)
         Logger::error("e");
         EXPECT_EQ(log.lines, c.expected) << "level " << c.level;
     }
+}
+
+TEST(Logger, AMessageBelowTheLevelIsNeverBuilt)
+{
+    LevelGuard restore;
+    const struct
+    {
+        double level;
+        bool showInConsole;
+        int built; // of one debug, one warn and one error message
+    } cases[] = {
+        {Logger::LEVEL_DEBUG, true, 3}, {Logger::LEVEL_WARN, true, 2},   {Logger::LEVEL_ERROR, true, 1},
+        {Logger::LEVEL_NONE, true, 0},  {Logger::LEVEL_DEBUG, false, 0},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        Logger::level = c.level;
+        Logger::show_in_console = c.showInConsole;
+        int built = 0;
+        const auto message = [&built] {
+            ++built;
+            return QStringLiteral("m") + QString::number(built);
+        };
+        Logger::debug(message);
+        Logger::warn(message, "com.x::Y");
+        Logger::error(message);
+        EXPECT_EQ(built, c.built) << "level " << c.level;
+        EXPECT_EQ(log.lines.size(), c.built);
+    }
+    LogCapture log;
+    Logger::level = Logger::LEVEL_DEBUG;
+    Logger::show_in_console = true;
+    Logger::warn([] { return QStringLiteral("w"); }, "com.x::Y");
+    EXPECT_EQ(log.lines, QStringList{"[warn]-[w]-{com.x::Y}"}) << "the same line as a ready message";
+}
+
+TEST(Logger, OneSharedInstance)
+{
+    EXPECT_EQ(&Logger::getInstance(), &Logger::getInstance());
+}
+
+TEST(Logger, WithoutASinkLinesGoThroughTheBufferedOutput)
+{
+    QByteArray written;
+    Logger::output().setTarget([&written](QByteArrayView bytes) { written += bytes; });
+    Logger::debug("x");
+    Logger::warn("y", "com.zorvane.vrell.net::ConfigLoader");
+    EXPECT_TRUE(written.isEmpty()) << "debug and warn lines wait for the interval";
+    Logger::error("z");
+    EXPECT_EQ(written, "[debug]-[x]\n[warn]-[y]-{com.zorvane.vrell.net::ConfigLoader}\n[error]-[z]\n")
+        << "an error line goes out at once, behind the lines before it";
+    Logger::debug("after");
+    Logger::flush();
+    Logger::output().setTarget({});
+    EXPECT_TRUE(written.endsWith("[debug]-[after]\n"));
+}
+
+class LoggerOutputTest : public ::testing::Test
+{
+protected:
+    LoggerOutputTest()
+    {
+        output->setTarget([this](QByteArrayView bytes) { writes.append(bytes.toByteArray()); });
+    }
+    rt::ManualClock clock;
+    std::unique_ptr<LoggerOutput> output = std::make_unique<LoggerOutput>(&clock);
+    QList<QByteArray> writes;
+};
+
+TEST_F(LoggerOutputTest, LinesWaitForTheIntervalThenGoOutInOneWriteInOrder)
+{
+    output->write("one", false);
+    clock.advance(LoggerOutput::kFlushIntervalMs / 2);
+    output->write("two", false);
+    output->write("three", false);
+    clock.advance(LoggerOutput::kFlushIntervalMs / 2 - 1);
+    EXPECT_TRUE(writes.isEmpty());
+    clock.advance(1);
+    EXPECT_EQ(writes, QList<QByteArray>{"one\ntwo\nthree\n"}) << "counted from the first waiting line";
+    output->write("four", false);
+    clock.advance(LoggerOutput::kFlushIntervalMs);
+    EXPECT_EQ(writes.value(1), "four\n");
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST_F(LoggerOutputTest, UrgentLinesAFullBufferAndTheEndWriteAtOnce)
+{
+    output->write("a", false);
+    output->write("e", true);
+    EXPECT_EQ(writes, QList<QByteArray>{"a\ne\n"});
+    EXPECT_EQ(clock.pendingCount(), 0) << "nothing left to flush later";
+
+    const QString line(1023, QLatin1Char('x')); // 1 KiB with its line break
+    for (qsizetype i = 0; i < LoggerOutput::kFlushBytes / 1024; ++i)
+        output->write(line, false);
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[1].size(), LoggerOutput::kFlushBytes);
+
+    output->write("last", false);
+    output.reset();
+    EXPECT_EQ(writes.value(2), "last\n");
 }
 
 TEST(Logger, ToStrRendersRecordFields)

@@ -4,6 +4,7 @@
 
 #include "view/PaisMC.h"
 #include "Param.h"
+#include "Tavrino2Lib_fla/deskLabels_83.h"
 #include "view/PaiContainer.h"
 #include "view/PaiMC.h"
 #include "vos/FaPaiData.h"
@@ -280,12 +281,13 @@ TEST_F(PaisMCTest, RendersHandsForAPerson)
         std::vector<FaPaiData> cards;
         double winFlag; // 0: not settled
     } hands[] = {
-        {"player_win", {dealt(7, 1, 8, 0), dealt(22, 2, 8, 9), dealt(40, 3, 8, 9), dealt(12, 4, 8, 5)}, 10},
+        // Card ids: rank = id mod 13 (ace first), tens and faces count 0.
+        {"player_win", {dealt(7, 1, 8, 0), dealt(40, 2, 8, 2), dealt(22, 3, 8, 2), dealt(12, 4, 8, 2)}, 10},
         {"banker_win_pairs",
-         {dealt(4, 1, 5, 0), dealt(9, 2, 5, 0), dealt(17, 3, 0, 0), dealt(35, 4, 0, 0), dealt(30, 5, 3, 0),
-          dealt(48, 6, 3, 7)},
+         {dealt(4, 1, 5, 0), dealt(9, 2, 5, 0), dealt(17, 3, 0, 0), dealt(35, 4, 0, 0), dealt(30, 5, 5, 0),
+          dealt(46, 6, 5, 8)},
          23},
-        {"tie", {dealt(6, 1, 7, 0), dealt(19, 2, 7, 3), dealt(33, 3, 6, 3), dealt(46, 4, 6, 6)}, 30},
+        {"tie", {dealt(6, 1, 7, 0), dealt(21, 2, 7, 9), dealt(14, 3, 9, 9), dealt(25, 4, 9, 9)}, 30},
         {"redeal", {dealt(6, 1, 7, 0), dealt(19, 2, 7, 3)}, 0},
     };
     Param::DESK_NAME = QStringLiteral("C");

@@ -5,6 +5,7 @@
 #include "runtime/net/NetConnection.h"
 #include "runtime/net/NetStatusEvent.h"
 #include "runtime/net/NetStream.h"
+#include "runtime/net/NetWorker.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -297,9 +298,26 @@ TEST_F(BlockedStreamTest, DestroyingTheConnectionStopsItsStreams)
 TEST_F(BlockedStreamTest, DestroyingTheStreamInterruptsItsWorker)
 {
     stream.reset();
+    EXPECT_EQ(rt::NetWorker::running(), 0) << "joined before the stream was gone";
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.disconnects == 2; }, kPromptMs));
     QTest::qWait(50);
     EXPECT_TRUE(connection->connected());
+}
+
+// Replaced plays and attempts still ending, and the ones in flight: none outlives its owner.
+TEST_F(BlockedStreamTest, OwnersJoinEveryWorkerTheyStartedWhenTheyGo)
+{
+    EXPECT_EQ(rt::NetWorker::running(), 1) << "the blocked play";
+    peer.answers = false;
+    stream->play(QStringLiteral("other"));
+    auto second = std::make_unique<rt::NetConnection>();
+    second->connect(peer.url());
+    second->connect(peer.url());
+    // The replaced attempt may end before its handshake is out; the others are blocked in theirs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.handshakes >= 4; }, kNetworkWaitMs));
+    stream.reset();
+    second.reset();
+    EXPECT_EQ(rt::NetWorker::running(), 0);
 }
 
 } // namespace

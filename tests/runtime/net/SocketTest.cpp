@@ -118,6 +118,30 @@ TEST_F(SocketTest, RefusedConnectionIsAnIoError)
     EXPECT_EQ(rec.types(), (QStringList{"ioError"}));
 }
 
+TEST_F(SocketTest, MadeWithAHostItConnectsAtOnce)
+{
+    rt::Socket connecting("127.0.0.1", server.serverPort());
+    EventRecorder events;
+    events.listen(connecting, kAllEvents);
+    ASSERT_TRUE(waitFor(events, rt::Socket::CONNECT));
+    EXPECT_NE(accept(), nullptr);
+
+    for (int port : {0, 65536}) {
+        rt::Socket bad("127.0.0.1", port);
+        EventRecorder badEvents;
+        badEvents.listen(bad, kAllEvents);
+        ASSERT_TRUE(waitFor(badEvents, rt::Socket::IO_ERROR)) << port;
+        EXPECT_EQ(badEvents.types(), QStringList{"ioError"}) << port;
+    }
+
+    rt::Socket idle(QString(), 0);
+    EventRecorder idleEvents;
+    idleEvents.listen(idle, kAllEvents);
+    QTest::qWait(20);
+    EXPECT_TRUE(idleEvents.types().isEmpty());
+    EXPECT_FALSE(idle.connected());
+}
+
 TEST(SocketDelivery, LargeBurstsArriveInEventsOfAtMost64K)
 {
     rt::Socket socket;

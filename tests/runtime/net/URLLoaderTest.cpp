@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kEvents = {rt::URLLoader::COMPLETE, rt::URLLoader::IO_ERROR};
@@ -189,6 +191,37 @@ TEST_F(URLLoaderTest, AnAnswerCutShortAfterA200IsAnIoError)
     EXPECT_EQ(rec.types(), QStringList{"ioError"});
     EXPECT_FALSE(text.contains("s3cr3t")) << text.toStdString();
     EXPECT_FALSE(loader.data.isValid());
+}
+
+TEST_F(URLLoaderTest, AnAnswerWithoutEndIsAbandonedAtTheCapWithItsMemoryBounded)
+{
+    stub.setReply("/endless", HttpStub::endless());
+    qint64 peak = 0;
+    stub.onEndlessChunk([&] { peak = std::max(peak, loader.bufferedBytes()); });
+    QString text;
+    loader.addEventListener(rt::URLLoader::IO_ERROR, nullptr,
+                            [&](rt::Event& e) { text = e.as<rt::ErrorEvent>()->text; });
+    loader.load(rt::URLRequest(stub.url("/endless")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.entries().empty(); }, 20000));
+    EXPECT_EQ(rec.types(), QStringList{"ioError"});
+    EXPECT_TRUE(text.contains("answer too large")) << text.toStdString();
+    EXPECT_GT(stub.endlessBytesSent(), rt::URLLoader::kMaxBodyBytes);
+    EXPECT_GT(peak, rt::URLLoader::kMaxBodyBytes / 2) << "the body was taken as it came";
+    EXPECT_LE(peak, rt::URLLoader::kMaxBodyBytes + 4 * rt::URLLoader::kReadBufferBytes);
+    EXPECT_EQ(loader.bufferedBytes(), 0);
+    EXPECT_FALSE(loader.loading());
+}
+
+TEST_F(URLLoaderTest, AnAnnouncedLengthOverTheCapFailsBeforeTheBodyIsTaken)
+{
+    stub.setReply("/big", HttpStub::ok(QByteArray(rt::URLLoader::kMaxBodyBytes + 1, 'x')));
+    qint64 bufferedAtError = -1;
+    loader.addEventListener(rt::URLLoader::IO_ERROR, nullptr,
+                            [&](rt::Event&) { bufferedAtError = loader.bufferedBytes(); });
+    loader.load(rt::URLRequest(stub.url("/big")));
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(rec.types(), QStringList{"ioError"});
+    EXPECT_EQ(bufferedAtError, 0);
 }
 
 // What the callers do when they are done with a loader: delete it from its own listener.

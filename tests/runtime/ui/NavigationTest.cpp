@@ -4,6 +4,7 @@
 #include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/ModalOverlay.h"
 #include "runtime/ui/PopUpManager.h"
 #include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/TextInput.h"
@@ -208,12 +209,16 @@ TEST_F(PopUpTest, AModalPopUpCoversTheStageAndTakesEveryTouch)
     auto* overlay = SceneHelpers::findItem(stage.scene(), "modalOverlay");
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->sceneBoundingRect(), QRectF(0, 0, 480, 800));
-    EXPECT_EQ(overlay->opacity(), 0);
+    auto* fading = qobject_cast<rt::ModalOverlay*>(overlay->toGraphicsObject());
+    ASSERT_NE(fading, nullptr);
+    EXPECT_EQ(fading->fadeLevel(), 0);
+    SceneHelpers::tapItem(*view->button);
+    EXPECT_EQ(screenClicks, 1) << "the overlay takes touches before its fade has begun";
     clock.advance(50);
-    EXPECT_GT(overlay->opacity(), 0.2);
-    EXPECT_LT(overlay->opacity(), 0.8);
+    EXPECT_GT(fading->fadeLevel(), 0.2);
+    EXPECT_LT(fading->fadeLevel(), 0.8);
     clock.advance(100);
-    EXPECT_EQ(overlay->opacity(), 1);
+    EXPECT_EQ(fading->fadeLevel(), 1);
 
     SceneHelpers::tapItem(*view->button);
     EXPECT_EQ(screenClicks, 1) << "the overlay took the touch";

@@ -12,6 +12,7 @@
 #include "utils/ColorMatrix.h"
 #include "utils/Logger.h"
 #include "utils/NumberText.h"
+#include "view/PanelPlate.h"
 #include "view/labelsMC.h"
 #include "vos/BetData.h"
 #include "vos/BetResultData.h"
@@ -23,10 +24,6 @@
 #include "runtime/core/Timing.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/TextField.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 using Area = BetBarState::Area;
@@ -355,25 +352,7 @@ void BetBar::onClearBet()
 
 void BetBar::paintFrame(QPainter* painter, int)
 {
-    const QRectF r = QRectF(0, 0, WIDTH, HEIGHT).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath panel;
-    panel.moveTo(r.left() + kCutCorner, r.top());
-    panel.lineTo(r.right() - kCutCorner, r.top());
-    panel.lineTo(r.right(), r.top() + kCutCorner);
-    panel.lineTo(r.right(), r.bottom() - kCutCorner);
-    panel.lineTo(r.right() - kCutCorner, r.bottom());
-    panel.lineTo(r.left() + kCutCorner, r.bottom());
-    panel.lineTo(r.left(), r.bottom() - kCutCorner);
-    panel.lineTo(r.left(), r.top() + kCutCorner);
-    panel.closeSubpath();
-
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(0x0e, 0x20, 0x38, 225));
-    fill.setColorAt(1, QColor(0x0a, 0x16, 0x26, 240));
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(kGold.red(), kGold.green(), kGold.blue(), 200), 1));
-    painter->setBrush(fill);
-    painter->drawPath(panel);
-    painter->restore();
+    PanelPlate::paint(painter, QRectF(0, 0, WIDTH, HEIGHT), kCutCorner,
+                      {QColor(0x0e, 0x20, 0x38, 225), QColor(0x0a, 0x16, 0x26, 240),
+                       QColor(kGold.red(), kGold.green(), kGold.blue(), 200)});
 }

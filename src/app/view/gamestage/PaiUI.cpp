@@ -12,6 +12,7 @@
 #include "view/PaisMC.h"
 #include "view/bet/BetBar.h"
 #include "view/history/HistoryBar.h"
+#include "view/popwin/MessageBox.h"
 #include "vos/BetData.h"
 #include "vos/BetResultData.h"
 #include "vos/ClearBetResultData.h"
@@ -309,10 +310,11 @@ void PaiUI::towantindex(int index)
 
 void PaiUI::alert(const QString& message)
 {
+    const QString title = text(QStringLiteral("msg44"));
     if (m_alert)
-        m_alert(text(QStringLiteral("msg44")), message);
+        m_alert(title, message);
     else
-        Logger::warn(text(QStringLiteral("msg44")) + QStringLiteral(": ") + message);
+        MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, title, message);
 }
 
 void PaiUI::updateDisplayList(qreal w, qreal h)

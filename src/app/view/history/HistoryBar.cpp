@@ -6,12 +6,9 @@
 #include "ZzlMC.h"
 
 #include "view/LabelMC.h"
+#include "view/PanelPlate.h"
 
 #include "runtime/core/Event.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr qreal kCutCorner = 10;
@@ -138,25 +135,7 @@ void HistoryBar::showBoard(HistoryBarState::Board board)
 
 void HistoryBar::paintFrame(QPainter* painter, int)
 {
-    const QRectF r = QRectF(0, 0, WIDTH, HEIGHT).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath panel;
-    panel.moveTo(r.left() + kCutCorner, r.top());
-    panel.lineTo(r.right() - kCutCorner, r.top());
-    panel.lineTo(r.right(), r.top() + kCutCorner);
-    panel.lineTo(r.right(), r.bottom() - kCutCorner);
-    panel.lineTo(r.right() - kCutCorner, r.bottom());
-    panel.lineTo(r.left() + kCutCorner, r.bottom());
-    panel.lineTo(r.left(), r.bottom() - kCutCorner);
-    panel.lineTo(r.left(), r.top() + kCutCorner);
-    panel.closeSubpath();
-
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0, QColor(0x1c, 0x24, 0x2c, 215));
-    fill.setColorAt(1, QColor(0x08, 0x0c, 0x10, 230));
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(0xc9, 0xa2, 0x4d, 200), 1));
-    painter->setBrush(fill);
-    painter->drawPath(panel);
-    painter->restore();
+    PanelPlate::paint(
+        painter, QRectF(0, 0, WIDTH, HEIGHT), kCutCorner,
+        {QColor(0x1c, 0x24, 0x2c, 215), QColor(0x08, 0x0c, 0x10, 230), QColor(0xc9, 0xa2, 0x4d, 200)});
 }

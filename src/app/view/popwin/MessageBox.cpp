@@ -71,6 +71,18 @@ MessageBox::MessageBox() : PopWin(Layout::Vertical)
     box->setGap(kBoxGapPx);
     box->setPadding(0, kBoxPaddingTopPx, 0, 0);
 
+    // Title, line and message scroll together when the box would be taller than the stage
+    // allows (a long server text), so the buttons below always stay in reach.
+    m_scroller = new rt::Scroller;
+    m_scroller->setObjectName(QStringLiteral("messageScroller"));
+    m_scroller->setPercentWidth(100);
+    m_scroller->setPercentHeight(100);
+    auto* texts = new rt::VGroup;
+    texts->setPercentWidth(100);
+    texts->setGap(kBoxGapPx);
+    m_scroller->setViewport(texts);
+    box->addElement(m_scroller);
+
     auto* titleRow = new rt::HGroup;
     titleRow->setPercentWidth(100);
     titleRow->setGap(kTitleGapPx);
@@ -79,21 +91,12 @@ MessageBox::MessageBox() : PopWin(Layout::Vertical)
     m_iconImage->setObjectName(QStringLiteral("_MessageBox_Image1"));
     titleRow->addElement(m_iconImage);
     m_titleLabel = paddedLabel(titleRow, QStringLiteral("_MessageBox_Label1"), 0, kTextPaddingTopPx, 0, 0);
-    box->addElement(titleRow);
+    texts->addElement(titleRow);
 
-    box->addElement(new DialogLine);
+    texts->addElement(new DialogLine);
 
-    // The message scrolls when the box would be taller than the stage allows.
-    m_scroller = new rt::Scroller;
-    m_scroller->setObjectName(QStringLiteral("messageScroller"));
-    m_scroller->setPercentWidth(100);
-    m_scroller->setPercentHeight(100);
-    auto* messageBox = new rt::VGroup;
-    messageBox->setPercentWidth(100);
-    m_scroller->setViewport(messageBox);
-    m_messageLabel = paddedLabel(messageBox, QStringLiteral("_MessageBox_Label2"), kMessagePaddingSidePx,
+    m_messageLabel = paddedLabel(texts, QStringLiteral("_MessageBox_Label2"), kMessagePaddingSidePx,
                                  kTextPaddingTopPx, kMessagePaddingSidePx, kMessagePaddingBottomPx);
-    box->addElement(m_scroller);
 
     auto* buttonRow = new rt::Group;
     buttonRow->setPercentWidth(100);

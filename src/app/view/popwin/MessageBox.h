@@ -7,8 +7,8 @@
 //
 // Title and message are the caller's finished texts, shown as plain text (a
 // server's text never renders markup), and do not follow a language switch;
-// the button labels do. A long message scrolls inside the box, so the box is
-// never taller than the stage and its buttons stay reachable. BACK is
+// the button labels do. A long title or message scrolls inside the box, so the
+// box is never taller than the stage and its buttons stay reachable. BACK is
 // swallowed: only a button answers.
 
 #include "PopWin.h"

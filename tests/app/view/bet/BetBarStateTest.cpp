@@ -3,9 +3,10 @@
 // throttle and the blinking areas.
 
 #include "view/bet/BetBarState.h"
-#include "net/VrellCommandSet.h"
 #include "vos/BetResultData.h"
 #include "vos/Winner.h"
+
+#include "support/BetTables.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +23,12 @@ using Out = BetBarState::TapOutcome;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-StakeLimitData limits(double min, double max, double tie, double pair)
-{
-    StakeLimitData l;
-    l.minStake = min;
-    l.maxStake = max;
-    l.maxHeStake = tie;
-    l.maxDDStake = pair;
-    return l;
-}
-
-const StakeLimitData kTable = limits(100, 5000, 1000, 500);
+using bettables::limits;
+const StakeLimitData kTable = bettables::tableLimits();
 
 QList<Stake> allStakes()
 {
-    QList<Stake> stakes;
-    for (const QString& name : VrellCommandSet::MAHAO) {
-        Stake s;
-        s.maHao = name;
-        stakes << s;
-    }
-    return stakes;
+    return bettables::stakes();
 }
 
 struct AreaState

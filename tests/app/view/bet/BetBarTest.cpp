@@ -7,7 +7,6 @@
 #include "Param.h"
 #include "events/AddBetFailEvent.h"
 #include "events/BetStakeEvent.h"
-#include "net/VrellCommandSet.h"
 #include "view/Langnage.h"
 #include "view/bet/BetBarButton.h"
 #include "view/bet/Icons.h"
@@ -22,6 +21,7 @@
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/TextField.h"
 
+#include "support/BetTables.h"
 #include "support/EventRecorder.h"
 #include "support/SceneHelpers.h"
 #include "support/SoundJournal.h"
@@ -39,26 +39,8 @@ const QStringList kBarEvents = {
     BetBar::BET,      BetBar::BET_NOT_ENOUGH, BetBar::CLEAR_ALL_BET,   BetBar::START_BET,
     BetBar::STOP_BET, BetBar::NEW_BET,        BetStakeEvent::BETSTAKE, AddBetFailEvent::FAIL};
 
-QVariantList stakeList()
-{
-    QVariantList list;
-    for (const QString& name : VrellCommandSet::MAHAO) {
-        Stake s;
-        s.maHao = name;
-        list << QVariant::fromValue(s);
-    }
-    return list;
-}
-
-StakeLimitData tableLimits()
-{
-    StakeLimitData l;
-    l.minStake = 100;
-    l.maxStake = 5000;
-    l.maxHeStake = 1000;
-    l.maxDDStake = 500;
-    return l;
-}
+using bettables::stakeList;
+using bettables::tableLimits;
 
 BetResultData betResult(double ret, double bet, double id, double balance = 9000)
 {

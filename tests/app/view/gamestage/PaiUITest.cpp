@@ -5,10 +5,10 @@
 
 #include "view/gamestage/PaiUI.h"
 #include "Param.h"
+#include "events/AddBetFailEvent.h"
 #include "events/SocketEvent.h"
 #include "net/GameSocket.h"
 #include "net/RoomSocketTool.h"
-#include "net/VrellCommandSet.h"
 #include "utils/ResourceUtilImp.h"
 #include "view/PaisMC.h"
 #include "view/bet/BetBar.h"
@@ -16,6 +16,7 @@
 #include "view/bet/Icons.h"
 #include "view/bet/IconsMC.h"
 #include "view/history/HistoryBar.h"
+#include "view/popwin/MessageBox.h"
 #include "vos/BetResultData.h"
 #include "vos/ClearBetResultData.h"
 #include "vos/GameInfoData.h"
@@ -28,6 +29,8 @@
 #include "runtime/net/ByteArray.h"
 #include "runtime/system/Capabilities.h"
 
+#include "support/BetTables.h"
+#include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
 #include "support/SoundJournal.h"
 
@@ -50,26 +53,8 @@ QByteArray betBytes(int code, qint32 amount)
     return b.data();
 }
 
-QVariantList stakeList()
-{
-    QVariantList list;
-    for (const QString& name : VrellCommandSet::MAHAO) {
-        Stake s;
-        s.maHao = name;
-        list << QVariant::fromValue(s);
-    }
-    return list;
-}
-
-StakeLimitData tableLimits()
-{
-    StakeLimitData l;
-    l.minStake = 100;
-    l.maxStake = 5000;
-    l.maxHeStake = 1000;
-    l.maxDDStake = 500;
-    return l;
-}
+using bettables::stakeList;
+using bettables::tableLimits;
 
 struct Alerted
 {
@@ -468,6 +453,34 @@ TEST_F(PaiUITest, RoomListenersGoWhenThePanelLeavesTheStage)
     EXPECT_EQ(ui->betBar()->state().stake(Area::Player), nullptr);
     EXPECT_FALSE(room.hasEventListener(SocketEvent::STAKE_RETURN));
     EXPECT_FALSE(room.hasEventListener(SocketEvent::TIME_OUT));
+}
+
+} // namespace
+
+namespace {
+
+// Without a hook of its own the panel warns in a message box: OK, alert icon.
+TEST(PaiUIWarningTest, WarningsOpenAnAlertBox)
+{
+    DialogStage s;
+    RoomSocketTool room;
+    auto ui = std::make_unique<PaiUI>();
+    ui->betBar()->dispatchEvent(BetBar::BET_NOT_ENOUGH);
+    AddBetFailEvent fail(-16);
+    ui->betBar()->dispatchEvent(fail);
+    s.settle();
+    const QList<PopWin*> open = s.dialogs();
+    ASSERT_EQ(open.size(), 2);
+    const QStringList messages = {QStringLiteral("Insufficient balance"),
+                                  QStringLiteral("Exceed the limit：")};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = qobject_cast<MessageBox*>(open[i]);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->boxType(), MessageBox::MB_OK);
+        EXPECT_EQ(box->icon(), MessageBox::IC_ALERT);
+        EXPECT_EQ(box->title(), QStringLiteral("Warning"));
+        EXPECT_EQ(box->message(), messages[i]);
+    }
 }
 
 } // namespace

@@ -70,10 +70,10 @@ TEST(LoadingWinTest, ClosingTheDialogItselfForgetsIt)
 TEST(LoadingWinTest, TheTextKeepsItsLanguageAndBackDoesNothing)
 {
     DialogStage s;
-    LoadingWin::show(QStringLiteral("Now logging in…"));
+    LoadingWin::show(QStringLiteral("<i>Now</i> logging in…"));
     s.settle();
     s.setLanguage(QStringLiteral("zh"));
-    EXPECT_EQ(LoadingWin::instance()->_txt->text(), QStringLiteral("Now logging in…"));
+    EXPECT_EQ(LoadingWin::instance()->_txt->text(), QStringLiteral("<i>Now</i> logging in…"));
     s.pressBack();
     ASSERT_NE(LoadingWin::instance(), nullptr);
     EXPECT_TRUE(LoadingWin::instance()->isOpen());

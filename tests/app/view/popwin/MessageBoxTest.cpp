@@ -163,27 +163,30 @@ TEST(MessageBoxTest, AMessageOfSeveralLinesMakesTheBoxTallerWithTheButtonsBelowI
     EXPECT_LE(label->sceneBoundingRect().bottom(), many->okayBtn->sceneBoundingRect().top());
 }
 
-TEST(MessageBoxTest, AVeryLongMessageScrollsAndTheButtonsStayAnswerable)
+TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsStayAnswerable)
 {
-    DialogStage s(QSize(320, 480), 160);
     QString text;
     while (text.size() < 5000)
         text += QStringLiteral("The server says something rather long about this table. ");
-    MessageBox* box =
-        MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO, QStringLiteral("Notice"), text);
-    int ok = 0;
-    box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, box, [&](rt::Event&) { ++ok; });
-    s.settle();
-    EXPECT_LE(box->height(), PopWin::maxHeightFor(480));
-    EXPECT_GE(box->y(), 0);
-    rt::Scroller* scroller = box->messageScroller();
-    EXPECT_GT(scroller->maxVerticalScrollPosition(), 0);
-    const QRectF okRect = box->okayBtn->sceneBoundingRect();
-    EXPECT_TRUE(QRectF(0, 0, 320, 480).contains(okRect)) << okRect.y() << "+" << okRect.height();
-    SceneHelpers::savePng(s.render(), QStringLiteral("dialogs/messagebox-long-320x480"));
-    SceneHelpers::tapItem(*box->okayBtn);
-    s.settle();
-    EXPECT_EQ(ok, 1);
+    for (const bool longTitle : {false, true}) {
+        DialogStage s(QSize(320, 480), 160);
+        MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO,
+                                           longTitle ? text : QStringLiteral("Notice"), text);
+        int ok = 0;
+        box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, box, [&](rt::Event&) { ++ok; });
+        s.settle();
+        EXPECT_LE(box->height(), PopWin::maxHeightFor(480)) << longTitle;
+        EXPECT_GE(box->y(), 0) << longTitle;
+        EXPECT_GT(box->messageScroller()->maxVerticalScrollPosition(), 0) << longTitle;
+        const QRectF okRect = box->okayBtn->sceneBoundingRect();
+        EXPECT_TRUE(QRectF(0, 0, 320, 480).contains(okRect)) << longTitle << " " << okRect.y();
+        if (!longTitle)
+            SceneHelpers::savePng(s.render(), QStringLiteral("dialogs/messagebox-long-320x480"));
+        s.clock.advance(200);
+        SceneHelpers::tapItem(*box->okayBtn);
+        s.settle();
+        EXPECT_EQ(ok, 1) << longTitle;
+    }
 }
 
 } // namespace

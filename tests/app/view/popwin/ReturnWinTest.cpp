@@ -1,5 +1,7 @@
 #include "view/popwin/ReturnWin.h"
 
+#include "view/popwin/MessageBox.h"
+
 #include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
 
@@ -96,6 +98,22 @@ TEST(ReturnWinTest, BackIsCancel)
     s.settle();
     s.pressBack();
     EXPECT_EQ(ReturnWin::instance(), nullptr);
+    EXPECT_TRUE(s.dialogs().isEmpty());
+    EXPECT_TRUE(s.app.calls.isEmpty());
+}
+
+TEST(ReturnWinTest, BackGoesToTheTopDialogOnly)
+{
+    DialogStage s;
+    ReturnWin* win = ReturnWin::show();
+    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, QStringLiteral("Can not exit"),
+                     QStringLiteral("x"));
+    s.settle();
+    s.pressBack(); // the box on top swallows it
+    EXPECT_EQ(s.dialogs().size(), 2);
+    EXPECT_EQ(ReturnWin::instance(), win);
+    s.tap(QStringLiteral("okayBtn"));
+    s.pressBack(); // now the leave-table dialog has it: Cancel
     EXPECT_TRUE(s.dialogs().isEmpty());
     EXPECT_TRUE(s.app.calls.isEmpty());
 }

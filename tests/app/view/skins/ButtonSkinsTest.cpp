@@ -179,6 +179,23 @@ TEST(ButtonSkinsTest, Artifacts)
                 delete b;
             }
         }
+        // A menu item, icon on top, on the menu's light panel.
+        for (bool down : {false, true}) {
+            auto* item = placeButton<rt::ViewMenuItem>(s, QStringLiteral("Video"));
+            item->setStyle(rt::style::iconPlacement, QStringLiteral("top"));
+            item->setIcon(new InfoIcon);
+            item->setWidth(size.width() / 3);
+            s.settle();
+            if (down)
+                SceneHelpers::press(s.stage->scene(), SceneHelpers::centerOf(*item));
+            s.settle();
+            SceneHelpers::savePng(
+                SceneHelpers::renderItem(*item, 1, QColor(0xE2, 0xE7, 0xF3), 8),
+                QStringLiteral("dialogs/buttons/%1/menuitem-%2").arg(dpi).arg(down ? "down" : "up"));
+            if (down)
+                SceneHelpers::release(s.stage->scene(), QPointF(-100, -100));
+            delete item;
+        }
     }
 }
 

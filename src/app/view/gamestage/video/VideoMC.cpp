@@ -11,6 +11,8 @@
 #include "view/CountDownMC.h"
 #include "view/Langnage.h"
 #include "view/marquee/MarqueeMc.h"
+#include "view/popwin/MessageBox.h"
+#include "view/popwin/VideoSettingWin.h"
 #include "view/video/DealerAction.h"
 #include "view/video/DealerArt.h"
 #include "view/video/VideoSettingBtn.h"
@@ -85,6 +87,7 @@ VideoMC::VideoMC(QGraphicsItem* parent) : rt::UIComponent(parent)
     m_nc->setClient(std::make_unique<NetClient>());
     m_nc->addEventListener(VideoConnection::ON_ERROR, this, [this](rt::Event&) { onError(); });
     m_nc->addEventListener(VideoConnection::ON_CONNECT, this, [this](rt::Event&) { playVideo(); });
+    VideoSettingsTarget::install(this);
 }
 
 VideoMC::~VideoMC()
@@ -261,16 +264,22 @@ void VideoMC::onQuestionAnswer(bool yes)
     connect();
 }
 
-rt::UIComponent* VideoMC::openQuestion(const QString&)
+rt::UIComponent* VideoMC::openQuestion(const QString& text)
 {
-    return nullptr;
+    MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_ALERT, QString(), text);
+    // Not shown (no stage for dialogs): it goes by itself, and the dealer takes over.
+    return box->isOpen() ? box : nullptr;
 }
 
-void VideoMC::closeQuestion(rt::UIComponent*) {}
+void VideoMC::closeQuestion(rt::UIComponent* box)
+{
+    if (auto* win = qobject_cast<PopWin*>(box))
+        win->close();
+}
 
 void VideoMC::onSettingClick()
 {
-    Logger::debug(QStringLiteral("打开视讯设置"), CLASS_NAME);
+    VideoSettingWin::show();
 }
 
 bool VideoMC::keepCard(const PaiValue& card)
@@ -390,6 +399,7 @@ void VideoMC::dispose()
     timer_mc->stop();
     if (s_instance == this)
         s_instance = nullptr;
+    VideoSettingsTarget::uninstall(this);
     // An open question goes with the view that asked it; its answer acts on nothing.
     if (m_question) {
         rt::UIComponent* box = m_question;

@@ -11,6 +11,7 @@
 // question with yes; that question comes after the connection's reconnects
 // are used up, once at a time for all views.
 
+#include "view/popwin/VideoSettingsTarget.h"
 #include "vos/PaiValue.h"
 
 #include "runtime/ui/UIComponent.h"
@@ -32,7 +33,7 @@ class VideoConnection;
 class VideoSettingBtn;
 class VideoStream;
 
-class VideoMC : public rt::UIComponent
+class VideoMC : public rt::UIComponent, public VideoSettingsTarget
 {
     Q_OBJECT
 public:
@@ -57,11 +58,15 @@ public:
     static bool isPopUp() { return s_isPopUp; }
 
     // Whether the live video is switched off (the dealer is shown instead).
-    bool close() const { return _close; }
-    void setClose(bool off);
+    bool close() const override { return _close; }
+    void setClose(bool off) override;
     void closeVideo();
     // Switches the video on with this choice; nothing when it is on with the same choice.
-    void selectVideo(qreal lineIndex, bool highQuality, qreal cameraIndex);
+    void selectVideo(qreal lineIndex, bool highQuality, qreal cameraIndex) override;
+    // The choice, for the video-settings dialog.
+    qreal videoLineIndex() const override { return lineIndex; }
+    bool videoHighQuality() const override { return highQuality; }
+    qreal videoCameraIndex() const override { return cameraIndex; }
     // Connects the current choice (the demo account gets the dealer instead).
     void connect();
 
@@ -121,8 +126,8 @@ protected:
     void updateDisplayList(qreal w, qreal h) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    // The slow-connection question: a yes/no box that dispatches "messageBoxYES" or
-    // "messageBoxNO" and closes itself. Null when none could be opened.
+    // The slow-connection question: a yes/no message box, which dispatches "messageBoxYES"
+    // or "messageBoxNO" and closes itself. Null when none could be opened.
     virtual rt::UIComponent* openQuestion(const QString& text);
     virtual void closeQuestion(rt::UIComponent* box);
 

@@ -1,0 +1,192 @@
+#include "DeskListView.h"
+
+#include "DeskListBg.h"
+#include "DeskListTile.h"
+
+#include "Param.h"
+#include "Tavrino.h"
+#include "net/ConfigLoader.h"
+#include "utils/Logger.h"
+#include "utils/ResourceUtil.h"
+#include "view/MCLoader.h"
+#include "view/popwin/LoadingWin.h"
+
+#include "runtime/net/URLLoader.h"
+#include "runtime/system/NativeApplication.h"
+#include "runtime/ui/Scroller.h"
+#include "runtime/ui/TileGroup.h"
+
+#include <QUrl>
+
+namespace {
+constexpr const char* CLASS_NAME = "com.zorvane.vrell.view.desklist::DeskListView";
+
+bool isWebAddress(const QString& url)
+{
+    const QUrl u(url);
+    return u.isValid() && !u.host().isEmpty() &&
+           (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https"));
+}
+} // namespace
+
+DeskListView::DeskListView(QGraphicsItem* parent) : GView(parent)
+{
+    _DeskListView_MCLoader1 = new MCLoader;
+    _DeskListView_MCLoader1->setObjectName(QStringLiteral("_DeskListView_MCLoader1"));
+    _DeskListView_MCLoader1->setPercentWidth(100);
+    _DeskListView_MCLoader1->setPercentHeight(100);
+    _DeskListView_MCLoader1->scaleMode = QStringLiteral("stretch");
+    _DeskListView_MCLoader1->setSource(MCLoader::classOf<DeskListBg>());
+    addElement(_DeskListView_MCLoader1);
+
+    scroller = new rt::Scroller;
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setLeft(kInsetPx);
+    scroller->setRight(kInsetPx);
+    scroller->setTop(kInsetPx);
+    scroller->setBottom(kInsetPx);
+    tg = new rt::TileGroup;
+    tg->setObjectName(QStringLiteral("tg"));
+    tg->setPercentWidth(100);
+    tg->setPercentHeight(100);
+    tg->setRequestedColumnCount(kColumns);
+    tg->setHorizontalAlign(rt::Group::HAlign::Center);
+    tg->setVerticalAlign(rt::Group::VAlign::Middle);
+    tg->setPadding(kInsetPx);
+    scroller->setViewport(tg);
+    addElement(scroller);
+}
+
+DeskListView::~DeskListView()
+{
+    listenToBackWhileLoading(false);
+}
+
+QList<DeskListTile*> DeskListView::tiles() const
+{
+    QList<DeskListTile*> out;
+    for (QGraphicsItem* item : tg->elements())
+        if (auto* tile = qobject_cast<DeskListTile*>(item->toGraphicsObject()))
+            out << tile;
+    return out;
+}
+
+void DeskListView::onCreateComplete(rt::Event& event)
+{
+    GView::onCreateComplete(event);
+    for (int n = 1; n <= kTables; ++n) {
+        auto* tile = new DeskListTile;
+        tile->setLabelIndex(n);
+        tile->setObjectName(QStringLiteral("tile") + tile->label());
+        tile->setGameName(ResourceUtil::text(QStringLiteral("msg13")));
+        tg->addElement(tile);
+        tile->setWidth(DeskListTile::widthFor(Param::stageWidth));
+        tile->addEventListener(CLICK, this, [this, tile](rt::Event&) { onSelectDesk(tile); });
+    }
+}
+
+void DeskListView::onSelectDesk(DeskListTile* tile)
+{
+    // The busy dialog keeps taps away while a load runs; a tap that slips through does nothing.
+    if (loading())
+        return;
+    Param::DESK_NAME = tile->label();
+    loadCfg();
+}
+
+void DeskListView::dropLoader()
+{
+    if (ConfigLoader* old = config.data()) {
+        config = nullptr;
+        old->removeEventListeners(this);
+        old->close();
+        delete old; // takes its retry along
+    }
+}
+
+void DeskListView::loadCfg()
+{
+    dropLoader();
+    if (!isWebAddress(Param::DESK_CFG_URL)) {
+        Logger::error(QStringLiteral("房间配置地址无效: ") + rt::URLLoader::withoutQuery(Param::DESK_CFG_URL),
+                      CLASS_NAME);
+        onCfgError();
+        return;
+    }
+    config = new ConfigLoader(this);
+    config->addEventListener(rt::URLLoader::COMPLETE, this, [this](rt::Event&) { onCfgComplete(); });
+    config->addEventListener(rt::URLLoader::IO_ERROR, this, [this](rt::Event&) { onCfgError(); });
+    config->startLoad();
+    LoadingWin::show(ResourceUtil::text(QStringLiteral("msg83")));
+    listenToBackWhileLoading(true);
+}
+
+void DeskListView::onCfgComplete()
+{
+    Logger::debug(QStringLiteral("加载房间配置文件完毕"), CLASS_NAME);
+    listenToBackWhileLoading(false);
+    // The loader's work is done; it goes with the screen.
+    config = nullptr;
+    if (Tavrino* app = Tavrino::instance())
+        app->enterGame();
+}
+
+void DeskListView::onCfgError()
+{
+    Logger::error(QStringLiteral("加载房间配置文件失败"), CLASS_NAME);
+    listenToBackWhileLoading(false);
+    if (ConfigLoader* failed = config.data()) {
+        config = nullptr;
+        failed->deleteLater();
+    }
+    LoadingWin::close();
+}
+
+void DeskListView::listenToBackWhileLoading(bool on)
+{
+    Tavrino* app = Tavrino::instance();
+    if (!app)
+        return;
+    rt::NativeApplication& native = app->nativeApplication();
+    native.removeEventListeners(this, rt::NativeApplication::KEY_DOWN);
+    if (!on)
+        return;
+    // Ahead of the stage's routing, so the busy dialog does not swallow it.
+    native.addEventListener(rt::NativeApplication::KEY_DOWN, this, [this](rt::Event& e) {
+        auto* key = e.as<rt::KeyboardEvent>();
+        if (!key || key->keyCode != rt::NativeApplication::BACK || !loading())
+            return;
+        key->preventDefault();
+        key->stopImmediatePropagation();
+        cancelLoadAndGoBack();
+    });
+}
+
+void DeskListView::cancelLoadAndGoBack()
+{
+    listenToBackWhileLoading(false);
+    dropLoader();
+    LoadingWin::close();
+    if (Tavrino* app = Tavrino::instance())
+        app->gobackLogin();
+}
+
+void DeskListView::onBackKey(rt::KeyboardEvent& event)
+{
+    if (loading()) {
+        cancelLoadAndGoBack();
+    } else if (Tavrino* app = Tavrino::instance()) {
+        app->gobackLogin();
+    }
+    event.preventDefault();
+}
+
+void DeskListView::onRemovedFromStage(rt::Event& event)
+{
+    GView::onRemovedFromStage(event);
+    listenToBackWhileLoading(false);
+    if (loading()) {
+        dropLoader();
+        LoadingWin::close();
+    }
+}
