@@ -109,7 +109,7 @@ const std::array<GameView::Listener, 20> GameView::kListeners = {{
     {false, &SocketEvent::UPDATE_MESSAGE, &GameView::onMarquee},
 }};
 
-GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
+GameView::GameView(QGraphicsItem* parent) : GView(parent)
 {
     setObjectName(QStringLiteral("GameView"));
     setStyle(rt::style::backgroundColor, kBackgroundColour);
@@ -156,13 +156,6 @@ GameView::GameView(QGraphicsItem* parent) : rt::View(parent)
     bbar->setPercentWidth(100);
     bbar->addEventListener(BtnBar::ON_SELECT_INDEX, this, [this](rt::Event& e) { onSelectIndex(e); });
     container->addElement(bbar);
-
-    addEventListener(CREATION_COMPLETE, this, [this](rt::Event&) { onCreateComplete(); });
-    addEventListener(REMOVED_FROM_STAGE, this, [this](rt::Event&) { onRemovedFromStage(); });
-    addEventListener(BACK_KEY_PRESSED, this, [this](rt::Event& e) {
-        if (auto* key = e.as<rt::KeyboardEvent>())
-            onBackKey(*key);
-    });
 }
 
 GameView::~GameView()
@@ -213,8 +206,9 @@ void GameView::createMenu()
 
 // ---- Lifecycle ----
 
-void GameView::onCreateComplete()
+void GameView::onCreateComplete(rt::Event& event)
 {
+    GView::onCreateComplete(event);
     s_instance = this;
     LanguageRefreshTarget::install(this);
     video->selectVideo(kFirstLine, false, kFirstCamera);
@@ -224,8 +218,9 @@ void GameView::onCreateComplete()
     });
 }
 
-void GameView::onRemovedFromStage()
+void GameView::onRemovedFromStage(rt::Event& event)
 {
+    GView::onRemovedFromStage(event);
     if (disposed)
         return;
     for (const Listener& l : kListeners)
@@ -253,8 +248,7 @@ void GameView::onRemovedFromStage()
 void GameView::onBackKey(rt::KeyboardEvent& event)
 {
     showExitMenu();
-    event.stopImmediatePropagation();
-    event.preventDefault();
+    GView::onBackKey(event);
 }
 
 void GameView::cancelTimers()
@@ -621,7 +615,7 @@ bool GameView::eventFilter(QObject* watched, QEvent* event)
                 onTouchEnd(pos.x());
         }
     }
-    return rt::View::eventFilter(watched, event);
+    return GView::eventFilter(watched, event);
 }
 
 QVariant GameView::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -630,7 +624,7 @@ QVariant GameView::itemChange(GraphicsItemChange change, const QVariant& value)
         scene()->removeEventFilter(this);
     else if (change == ItemSceneHasChanged && scene())
         scene()->installEventFilter(this);
-    return rt::View::itemChange(change, value);
+    return GView::itemChange(change, value);
 }
 
 // ---- Leaving the table ----

@@ -21,9 +21,8 @@
 // GameView::instance() is the screen on show; while it is, the language dialog
 // reaches the panel's texts through it. Main thread only.
 
-#include "runtime/ui/View.h"
-
 #include "TableDialogs.h"
+#include "view/GView.h"
 #include "view/popwin/LanguageRefreshTarget.h"
 
 #include "runtime/core/Clock.h"
@@ -48,7 +47,7 @@ class PaiUI;
 class TitleBar;
 class VideoMC;
 
-class GameView : public rt::View, public LanguageRefreshTarget
+class GameView : public GView, public LanguageRefreshTarget
 {
     Q_OBJECT
 public:
@@ -73,11 +72,6 @@ public:
     // The shoe and hand as the title bar shows them: zeros put in front up to 3 and
     // 4 digits, joined by "-", nothing cut ("12", "5" give "012-0005").
     static QString roundText(const QString& run, const QString& round);
-
-    // Screen hooks.
-    void onCreateComplete();
-    void onRemovedFromStage();
-    void onBackKey(rt::KeyboardEvent& event);
 
     // The panel's request: 1 (betting stopped) moves to the cards tab 2000 ms later
     // if the betting tab is then in front; any other value moves from the cards tab
@@ -122,6 +116,10 @@ public:
     qreal touchBeginx = std::numeric_limits<qreal>::quiet_NaN();
 
 protected:
+    void onCreateComplete(rt::Event& event) override;
+    void onRemovedFromStage(rt::Event& event) override;
+    // The leave-table menu, then the key stops here.
+    void onBackKey(rt::KeyboardEvent& event) override;
     // Touches are watched on the scene, before any item takes them: a disabled
     // control swallows its presses, yet a swipe across it still counts.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -73,6 +73,7 @@ TEST_F(GameViewTabsTest, ASwipeOverADialogIsTheDialogs)
     EXPECT_EQ(tab(), BtnBarBtns::kCardsTab);
     stage.popUps().removePopUp(dialog);
     clock.advance(500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SceneHelpers::swipe(stage.scene(), QPointF(20, 300), QPointF(300, 310));
     settle();
     EXPECT_EQ(tab(), BtnBarBtns::kBetTab);
