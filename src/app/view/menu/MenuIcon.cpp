@@ -1,5 +1,8 @@
 #include "MenuIcon.h"
 
+#include "runtime/display/Stage.h"
+#include "runtime/ui/Theme.h"
+
 namespace menu {
 
 MenuIcon::MenuIcon(const QString& symbol, QGraphicsItem* parent) : rt::MovieClip(ART, symbol, parent)
@@ -10,5 +13,18 @@ MenuIcon::MenuIcon(const QString& symbol, QGraphicsItem* parent) : rt::MovieClip
 }
 
 MenuIcon::~MenuIcon() = default;
+
+QVariant MenuIcon::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged) {
+        if (rt::Stage* stage = rt::Stage::of(this)) {
+            const QVariant scale = stage->theme().style({THEME_TYPE}, {}, stage->dpiClass(), ICON_SCALE);
+            const qreal s = scale.isValid() ? scale.toReal() : 1;
+            setScaleX(s);
+            setScaleY(s);
+        }
+    }
+    return rt::MovieClip::itemChange(change, value);
+}
 
 } // namespace menu
