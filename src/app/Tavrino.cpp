@@ -45,15 +45,26 @@ Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* paren
 
 Tavrino::~Tavrino()
 {
-    // The screens leave the stage while the services they call are still there.
-    delete m_navigator;
-    delete m_menu;
+    // The screens leave the stage while the services they call are still there (the stage
+    // would destroy them later, after this object).
+    delete m_navigator.data();
+    delete m_menu.data();
     if (s_instance == this)
         s_instance = nullptr;
     if (ApplicationServices::instance() == this)
         ApplicationServices::setInstance(nullptr);
     if (ResourceUtil::getInstance() == m_texts.get())
         ResourceUtil::setInstance(nullptr);
+}
+
+rt::ViewNavigator& Tavrino::navigator()
+{
+    return *m_navigator;
+}
+
+rt::ViewMenu& Tavrino::viewMenu()
+{
+    return *m_menu;
 }
 
 QString Tavrino::versionNumber()
@@ -101,7 +112,7 @@ void Tavrino::show(rt::View* screen, Slide slide)
 {
     // The leaving screen takes no input while it slides out.
     if (rt::View* current = m_navigator->activeView())
-        current->QGraphicsItem::setEnabled(false);
+        current->setEnabled(false);
     m_navigator->replaceView(screen, slide == Slide::Push  ? rt::ViewNavigator::Transition::Push
                                      : slide == Slide::Pop ? rt::ViewNavigator::Transition::Pop
                                                            : rt::ViewNavigator::Transition::None);
