@@ -104,6 +104,8 @@ struct Screen
         room.connectForTesting();
         room.socket()->feedForTesting(roomLogin());
         room.socket()->feedForTesting(u16(kNewRoundCommand) + u16(12) + u16(1) + u16(15));
+        // The betting tab slides in, as it would before the next round.
+        clock.advance(1000);
     }
     ~Screen() { Logger::setSink({}); }
 
