@@ -86,7 +86,7 @@ std::pair<int, int> shoeAndHand(const QVariant& data)
 } // namespace
 
 // Added in this order, the hall's first, and removed in the same order.
-const std::array<GameView::Listener, 20> GameView::kListeners = {{
+const std::array<GameView::Listener, GameView::kListenerCount> GameView::kListeners = {{
     {true, &SocketEvent::LOGIN_FAULT, &GameView::onHallLoginFault},
     {true, &SocketEvent::CONNECTED, &GameView::onHallSocketConnected},
     {true, &SocketEvent::LOGIN_SECUSS, &GameView::onHallLoginSecuss},

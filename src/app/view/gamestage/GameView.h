@@ -30,7 +30,6 @@
 #include <QList>
 
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace rt {
@@ -88,8 +87,6 @@ public:
     // the stage switches the tab.
     void onTouchBegin(qreal stageX);
     void onTouchEnd(qreal stageX);
-    // Whether a touch at this scene point lands on this screen (not on a dialog or the menu above it).
-    bool isOnScreen(QPointF scenePos) const;
 
     // Components.
     MCLoader* bg;
@@ -135,8 +132,12 @@ private:
         const QString* type;
         void (GameView::*handler)(rt::Event&);
     };
-    static const std::array<Listener, 20> kListeners;
+    // The hall's four and the room's sixteen.
+    static constexpr size_t kListenerCount = 20;
+    static const std::array<Listener, kListenerCount> kListeners;
 
+    // Whether a touch at this scene point lands on this screen (not on a dialog or the menu above it).
+    bool isOnScreen(QPointF scenePos) const;
     void createMenu();
     void initSocket();
     static BaseSocketTool* connection(bool hall);
@@ -193,5 +194,5 @@ private:
     TableDialogs::BoxId m_idleBox = 0;
     // Every box this screen opened; closed when it leaves.
     QList<TableDialogs::BoxId> m_boxes;
-    std::array<rt::EventDispatcher::ListenerId, 20> m_listenerIds{};
+    std::array<rt::EventDispatcher::ListenerId, kListenerCount> m_listenerIds{};
 };
