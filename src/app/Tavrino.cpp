@@ -6,9 +6,9 @@
 #include "events/MessageBoxEvent.h"
 #include "utils/Logger.h"
 #include "utils/ResourceUtilImp.h"
-#include "view/GamePlaceholderView.h"
 #include "view/ThemeDefaults.h"
 #include "view/desklist/DeskListView.h"
+#include "view/gamestage/GameView.h"
 #include "view/loading/LoadingView.h"
 #include "view/login/LoginView.h"
 #include "view/popwin/IOSExitWin.h"
@@ -26,14 +26,6 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include <QCoreApplication>
-
-namespace {
-// The game table's screen.
-rt::View* makeGameScreen()
-{
-    return new GamePlaceholderView;
-}
-} // namespace
 
 Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* parent)
     : QObject(parent), m_stage(stage), m_native(native),
@@ -53,15 +45,26 @@ Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* paren
 
 Tavrino::~Tavrino()
 {
-    // The screens leave the stage while the services they call are still there.
-    delete m_navigator;
-    delete m_menu;
+    // The screens leave the stage while the services they call are still there (the stage
+    // would destroy them later, after this object).
+    delete m_navigator.data();
+    delete m_menu.data();
     if (s_instance == this)
         s_instance = nullptr;
     if (ApplicationServices::instance() == this)
         ApplicationServices::setInstance(nullptr);
     if (ResourceUtil::getInstance() == m_texts.get())
         ResourceUtil::setInstance(nullptr);
+}
+
+rt::ViewNavigator& Tavrino::navigator()
+{
+    return *m_navigator;
+}
+
+rt::ViewMenu& Tavrino::viewMenu()
+{
+    return *m_menu;
 }
 
 QString Tavrino::versionNumber()
@@ -109,7 +112,7 @@ void Tavrino::show(rt::View* screen, Slide slide)
 {
     // The leaving screen takes no input while it slides out.
     if (rt::View* current = m_navigator->activeView())
-        current->QGraphicsItem::setEnabled(false);
+        current->setEnabled(false);
     m_navigator->replaceView(screen, slide == Slide::Push  ? rt::ViewNavigator::Transition::Push
                                      : slide == Slide::Pop ? rt::ViewNavigator::Transition::Pop
                                                            : rt::ViewNavigator::Transition::None);
@@ -127,7 +130,7 @@ void Tavrino::enterDeskList()
 
 void Tavrino::enterGame()
 {
-    show(makeGameScreen(), Slide::Push);
+    show(new GameView, Slide::Push);
 }
 
 void Tavrino::gobackLogin()

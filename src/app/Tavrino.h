@@ -15,6 +15,7 @@
 #include "ExitBoxGuard.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -66,8 +67,8 @@ public:
 
     rt::Stage& stage() { return m_stage; }
     rt::NativeApplication& nativeApplication() { return m_native; }
-    rt::ViewNavigator& navigator() { return *m_navigator; }
-    rt::ViewMenu& viewMenu() { return *m_menu; }
+    rt::ViewNavigator& navigator();
+    rt::ViewMenu& viewMenu();
     // The local store; null when it cannot be opened.
     rt::SharedObject* store() const { return m_store; }
     ResourceUtilImp* texts() const { return m_texts.get(); }
@@ -83,8 +84,9 @@ private:
     static inline Tavrino* s_instance = nullptr;
     rt::Stage& m_stage;
     rt::NativeApplication& m_native;
-    rt::ViewNavigator* m_navigator;
-    rt::ViewMenu* m_menu;
+    // Items on the stage's layers; gone already if the stage went first.
+    QPointer<rt::ViewNavigator> m_navigator;
+    QPointer<rt::ViewMenu> m_menu;
     rt::SharedObject* m_store = nullptr;
     std::unique_ptr<ResourceUtilImp> m_texts;
     ExitBoxGuard m_exitBoxes;

@@ -94,28 +94,20 @@ void DeskListView::onSelectDesk(DeskListTile* tile)
     loadCfg();
 }
 
-void DeskListView::dropLoader()
-{
-    if (ConfigLoader* old = config.data()) {
-        config = nullptr;
-        old->removeEventListeners(this);
-        old->close();
-        delete old; // takes its retry along
-    }
-}
-
 void DeskListView::loadCfg()
 {
-    dropLoader();
+    // A loader of an earlier tap ends here, with its retry: its answer can no longer arrive.
+    config.reset();
     if (!isWebAddress(Param::DESK_CFG_URL)) {
         Logger::error(QStringLiteral("房间配置地址无效: ") + rt::URLLoader::withoutQuery(Param::DESK_CFG_URL),
                       CLASS_NAME);
         onCfgError();
         return;
     }
-    config = new ConfigLoader(this);
+    config = std::make_unique<ConfigLoader>();
     config->addEventListener(rt::URLLoader::COMPLETE, this, [this](rt::Event&) { onCfgComplete(); });
     config->addEventListener(rt::URLLoader::IO_ERROR, this, [this](rt::Event&) { onCfgError(); });
+    m_phase = Phase::Loading;
     config->startLoad();
     LoadingWin::show(ResourceUtil::text(QStringLiteral("msg83")));
     listenToBackWhileLoading(true);
@@ -125,8 +117,8 @@ void DeskListView::onCfgComplete()
 {
     Logger::debug(QStringLiteral("加载房间配置文件完毕"), CLASS_NAME);
     listenToBackWhileLoading(false);
-    // The loader's work is done; it goes with the screen.
-    config = nullptr;
+    // The busy dialog stays open for the game screen.
+    m_phase = Phase::HandedOver;
     if (Tavrino* app = Tavrino::instance())
         app->enterGame();
 }
@@ -135,10 +127,10 @@ void DeskListView::onCfgError()
 {
     Logger::error(QStringLiteral("加载房间配置文件失败"), CLASS_NAME);
     listenToBackWhileLoading(false);
-    if (ConfigLoader* failed = config.data()) {
-        config = nullptr;
-        failed->deleteLater();
-    }
+    m_phase = Phase::Idle;
+    // Reported from inside the loader's own dispatch: it goes once that has returned.
+    if (config)
+        config.release()->deleteLater();
     LoadingWin::close();
 }
 
@@ -158,35 +150,32 @@ void DeskListView::listenToBackWhileLoading(bool on)
             return;
         key->preventDefault();
         key->stopImmediatePropagation();
-        cancelLoadAndGoBack();
+        cancelLoad();
+        if (Tavrino* app = Tavrino::instance())
+            app->gobackLogin();
     });
 }
 
-void DeskListView::cancelLoadAndGoBack()
+void DeskListView::cancelLoad()
 {
     listenToBackWhileLoading(false);
-    dropLoader();
+    if (!loading())
+        return;
+    m_phase = Phase::Idle;
+    config.reset();
     LoadingWin::close();
-    if (Tavrino* app = Tavrino::instance())
-        app->gobackLogin();
 }
 
 void DeskListView::onBackKey(rt::KeyboardEvent& event)
 {
-    if (loading()) {
-        cancelLoadAndGoBack();
-    } else if (Tavrino* app = Tavrino::instance()) {
+    cancelLoad();
+    if (Tavrino* app = Tavrino::instance())
         app->gobackLogin();
-    }
     event.preventDefault();
 }
 
 void DeskListView::onRemovedFromStage(rt::Event& event)
 {
     GView::onRemovedFromStage(event);
-    listenToBackWhileLoading(false);
-    if (loading()) {
-        dropLoader();
-        LoadingWin::close();
-    }
+    cancelLoad();
 }

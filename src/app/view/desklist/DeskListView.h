@@ -15,7 +15,7 @@
 
 #include "view/GView.h"
 
-#include <QPointer>
+#include <memory>
 
 class ConfigLoader;
 class DeskListTile;
@@ -36,13 +36,14 @@ public:
     explicit DeskListView(QGraphicsItem* parent = nullptr);
     ~DeskListView() override;
 
-    QPointer<ConfigLoader> config;
+    // The loader of the latest tap, until the screen goes.
+    std::unique_ptr<ConfigLoader> config;
     MCLoader* _DeskListView_MCLoader1;
     rt::Scroller* scroller;
     rt::TileGroup* tg;
 
     QList<DeskListTile*> tiles() const;
-    bool loading() const { return !config.isNull(); }
+    bool loading() const { return m_phase == Phase::Loading; }
 
     void loadCfg();
     void onCfgComplete();
@@ -55,9 +56,11 @@ protected:
     void onBackKey(rt::KeyboardEvent& event) override;
 
 private:
-    // Ends the load in flight, if any, with its retry.
-    void dropLoader();
+    enum class Phase { Idle, Loading, HandedOver };
+    // Ends the load in flight, if any, with its retry, and closes its busy dialog.
+    void cancelLoad();
     // BACK during a load: the busy dialog belongs to this screen's wait.
     void listenToBackWhileLoading(bool on);
-    void cancelLoadAndGoBack();
+
+    Phase m_phase = Phase::Idle;
 };

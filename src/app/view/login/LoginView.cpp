@@ -196,7 +196,7 @@ void LoginView::onKeyUp(int key)
 
 void LoginView::onLogin()
 {
-    // A tap that reaches the button under a dialog (its overlay still fading in) does nothing.
+    // No login from under a dialog, whatever reaches the button.
     if (m_phase != Phase::Idle || covered())
         return;
     const QString name = name_txt->text();
