@@ -82,6 +82,19 @@ QString text(const QJsonObject& state, const char* name)
     return DrivenApp::item(state, QString::fromLatin1(name))["text"].toString();
 }
 
+// The chip (1..6) whose label reads label, or 0.
+int chipLabelled(const QJsonObject& state, const QString& label)
+{
+    for (const QJsonValue& v : state["items"].toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString path = o["path"].toString();
+        if (o["text"].toString() == label && path.endsWith(QLatin1String("/_txt")) &&
+            path.section('/', -2, -2).startsWith(QLatin1String("chip")))
+            return path.section('/', -2, -2).mid(4).toInt();
+    }
+    return 0;
+}
+
 bool barOn(const QJsonObject& state)
 {
     const QJsonObject bar = DrivenApp::item(state, QStringLiteral("betBar"));
@@ -323,24 +336,27 @@ TEST_F(SimulatorPlayTest, BetsTotalsBalanceAndSettlementFollowTheRules)
     const int round = text(app.state(), "round_txt").section('-', 1).toInt();
     app.send({{"cmd", "sounds"}}); // forget what played so far
 
-    // player 500, banker 100, tie 100, each pair 100 (table A: minimum 10).
+    // player 500, banker 100, tie 100, each pair 50 (table A: minimum 10, pairs at most 500).
     const struct
     {
-        int chip;
         int area; // index into kAreas
         qint64 amount;
-    } bets[] = {{2, 0, 500}, {1, 4, 100}, {1, 2, 100}, {1, 1, 100}, {1, 3, 100}};
+    } bets[] = {{0, 500}, {4, 100}, {2, 100}, {1, 50}, {3, 50}};
     std::array<qint64, 5> stakes{}; // wire order - 1
     qint64 staked = 0;
+    const QJsonObject chips = app.state();
     for (const auto& b : bets) {
         const AreaName& area = kAreas[b.area];
-        app.tap(QStringLiteral("chip%1").arg(b.chip));
+        const int chip = chipLabelled(chips, QString::number(b.amount));
+        ASSERT_GT(chip, 0) << "a chip of " << b.amount;
+        app.tap(QStringLiteral("chip%1").arg(chip));
         app.tap(QString::fromLatin1(area.button));
         stakes[size_t(area.code - 1)] += b.amount;
         staked += b.amount;
         ASSERT_TRUE(app.waitFor([&](const QJsonObject& s) {
             return text(s, area.total) == QString::number(stakes[size_t(area.code - 1)]);
-        })) << area.total;
+        })) << area.total
+            << app.log().right(3000).toStdString();
     }
     EXPECT_TRUE(app.waitFor(
         [&](const QJsonObject& s) { return text(s, "point_txt") == QString::number(start - staked); }));
