@@ -1,8 +1,9 @@
 // Time to the first video frame: NetConnection + NetStream -> Video from connect()
 // to the first frame shown, beside `ffmpeg -probesize 32 -analyzeduration 0 -i URL
-// -frames:v 1 -f null -`, which waits for nothing but the first key frame. The
-// runs alternate and each side reports its median, since where a run falls in
-// the stream's key-frame interval spreads single runs over up to a second.
+// -frames:v 1 -f null -`, which waits for nothing but the first key frame. Both
+// wait for the stream's next key frame (one a second on the test stream), so the
+// runs alternate after pauses of random length (fixed seed), which spreads them
+// over the key-frame interval alike, and each side reports its median.
 // Uses TAVRINO_RTMP_URL, or starts scripts/rtmp-server on a free port.
 
 #include "BenchRtmpServer.h"
@@ -20,14 +21,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 constexpr int kRunTimeoutMs = 20000;
-// Between runs, so the server has let the previous player go.
+// Between runs: long enough for the server to let the previous player go, plus up to a
+// key-frame interval at random.
 constexpr int kPauseMs = 300;
+constexpr int kJitterMs = 1000;
+constexpr unsigned kSeed = 16;
 
 double median(std::vector<double> v)
 {
@@ -110,14 +115,16 @@ void BM_VideoFirstFrameVsFfmpeg(benchmark::State& state)
         return;
     }
     std::vector<double> ours, theirs;
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<int> jitter(0, kJitterMs);
     for (auto _ : state) {
         for (int i = 0; i < kRuns; ++i) {
+            benchrtmp::runLoopFor(kPauseMs + jitter(random));
             if (const double ms = oursToFirstFrame(server.url); ms >= 0)
                 ours.push_back(ms);
-            benchrtmp::runLoopFor(kPauseMs);
+            benchrtmp::runLoopFor(kPauseMs + jitter(random));
             if (const double ms = ffmpegToFirstFrame(server.url); ms >= 0)
                 theirs.push_back(ms);
-            benchrtmp::runLoopFor(kPauseMs);
         }
     }
     if (ours.empty() || theirs.empty()) {

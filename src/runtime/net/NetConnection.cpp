@@ -41,6 +41,8 @@ QString handshake(const QByteArray& transportUrl, const AVIOInterruptCB& cb)
     const QByteArray timeout = QByteArray::number(NetConnection::kConnectTimeoutMs * kMicrosecondsPerMs);
     av_dict_set(&options, "rw_timeout", timeout.constData(), 0);
     av_dict_set(&options, "timeout", timeout.constData(), 0);
+    // The handshake's small writes leave at once.
+    av_dict_set(&options, "tcp_nodelay", "1", 0);
     AVIOContext* io = nullptr;
     // Direct: reads and writes go straight to the socket, with no shared buffer.
     int rc =

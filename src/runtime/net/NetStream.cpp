@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,8 +22,13 @@ namespace rt {
 
 namespace {
 constexpr qint64 kMicrosecondsPerMs = 1000;
-constexpr const char* kProbeBytes = "500000";
-constexpr const char* kAnalyzeMicroseconds = "1000000";
+// A live RTMP stream sends its decoder set-up ahead of its first picture, so it is
+// not probed: no analysis delay and the smallest probe, which reads one packet.
+constexpr const char* kProbeBytes = "32";
+constexpr const char* kAnalyzeMicroseconds = "0";
+// When that packet was not a picture (sound came first), reading goes on this far
+// for the first picture.
+constexpr qint64 kVideoSearchBytes = 500000;
 
 QString ffmpegError(int code)
 {
@@ -116,6 +122,8 @@ public:
 private:
     bool aborted() const { return m_worker.stopped(); }
     bool open(QString& error);
+    // Reads on until a packet of a picture stream arrives (kept for decoding).
+    bool findVideoByReading(QString& error);
     // Returns false when the frame cannot be shown (bad size).
     bool deliver(const AVFrame* frame, double timeBase);
 
@@ -130,6 +138,7 @@ private:
     int m_videoIndex = -1;
     qint64 m_firstPts = AV_NOPTS_VALUE;
     bool m_firstFrame = true;
+    bool m_havePacket = false;
 };
 
 bool Player::open(QString& error)
@@ -151,6 +160,8 @@ bool Player::open(QString& error)
     av_dict_set(&options, "rw_timeout", readTimeout.constData(), 0);
     av_dict_set(&options, "probesize", kProbeBytes, 0);
     av_dict_set(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
+    // Small messages leave at once.
+    av_dict_set(&options, "tcp_nodelay", "1", 0);
     int rc = avformat_open_input(&m_format, m_target.url.constData(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) {
@@ -162,16 +173,24 @@ bool Player::open(QString& error)
         error = ffmpegError(rc);
         return false;
     }
+    m_packet = av_packet_alloc();
+    m_frame = av_frame_alloc();
+    if (!m_packet || !m_frame) {
+        error = QStringLiteral("out of memory");
+        return false;
+    }
     const AVCodec* codec = nullptr;
     m_videoIndex = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (m_videoIndex < 0 && !findVideoByReading(error))
+        return false;
+    if (!codec && m_videoIndex >= 0)
+        codec = avcodec_find_decoder(m_format->streams[m_videoIndex]->codecpar->codec_id);
     if (m_videoIndex < 0 || !codec) {
         error = QStringLiteral("no video");
         return false;
     }
     m_decoder = avcodec_alloc_context3(codec);
-    m_packet = av_packet_alloc();
-    m_frame = av_frame_alloc();
-    if (!m_decoder || !m_packet || !m_frame) {
+    if (!m_decoder) {
         error = QStringLiteral("out of memory");
         return false;
     }
@@ -187,6 +206,29 @@ bool Player::open(QString& error)
         metadata.insert(QString::fromUtf8(entry->key), QString::fromUtf8(entry->value));
     m_session.metadata(m_worker, metadata);
     return true;
+}
+
+bool Player::findVideoByReading(QString& error)
+{
+    qint64 read = 0;
+    while (!aborted() && read < kVideoSearchBytes) {
+        const int rc = av_read_frame(m_format, m_packet);
+        if (rc < 0) {
+            error = ffmpegError(rc);
+            return false;
+        }
+        const AVStream* stream = m_format->streams[m_packet->stream_index];
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            // The first picture packet: decoded first of all.
+            m_videoIndex = m_packet->stream_index;
+            m_havePacket = true;
+            return true;
+        }
+        read += m_packet->size;
+        av_packet_unref(m_packet);
+    }
+    error = QStringLiteral("no video");
+    return false;
 }
 
 bool Player::deliver(const AVFrame* frame, double timeBase)
@@ -231,7 +273,8 @@ void Player::run()
     }
     const double timeBase = av_q2d(m_format->streams[m_videoIndex]->time_base);
     while (!aborted()) {
-        int rc = av_read_frame(m_format, m_packet);
+        // A packet read while looking for the picture stream comes first.
+        const int rc = std::exchange(m_havePacket, false) ? 0 : av_read_frame(m_format, m_packet);
         if (rc < 0) {
             if (!aborted()) {
                 const QString text = rc == AVERROR_EOF ? QStringLiteral("end of stream") : ffmpegError(rc);

@@ -195,7 +195,7 @@ void paintBody(QPainter& p)
     bow.cubicTo(186, 131, 194, 131, 200, 124);
     bow.cubicTo(206, 117, 214, 117, 215, 124);
     bow.cubicTo(214, 131, 206, 131, 200, 124);
-    p.setPen(pen(QColor(0x8c0212), 0.8));
+    p.setPen(pen(QColor(0x8a0010), 0.8));
     p.setBrush(kBanker);
     p.drawPath(bow);
     p.setBrush(QColor(0xa8021a));
