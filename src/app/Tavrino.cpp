@@ -188,6 +188,7 @@ void Tavrino::exitGame()
 
 void Tavrino::handleDeactivate()
 {
+    Logger::debug(QStringLiteral("游戏退出"));
     exitGame();
 }
 

@@ -173,8 +173,10 @@ TEST_F(TavrinoTest, OnAndroidTheApplicationEndsWhenDeactivatedEvenWhileLoading)
     rt::Capabilities::setVersion("AND 2,7");
     app->start();
     ASSERT_TRUE(screen<LoadingView>());
+    LogCapture log;
     native.dispatchEvent(rt::NativeApplication::DEACTIVATE);
     EXPECT_EQ(exits, QList<int>({0}));
+    EXPECT_EQ(log.lines, QStringList{"[debug]-[游戏退出]"});
 }
 
 TEST_F(TavrinoTest, ElsewhereDeactivationKeepsTheApplication)

@@ -118,6 +118,34 @@ TEST_F(AppE2ETest, FromLoadingThroughLoginAndTheTableListIntoATableAndBackOut)
     EXPECT_EQ(app.waitForExit(), 0);
 }
 
+TEST_F(AppE2ETest, TheDevicePlatformOptionRunsTheClientAsOnThatPlatform)
+{
+    // The option shares its name with Qt's own platform-plugin option.
+    startSim();
+    DrivenApp::Options options;
+    options.webHost = sim.webHost();
+    options.platform = "IOS";
+    startApp(options);
+    ASSERT_TRUE(app.waitForScreen("LoginView")) << app.log().toStdString();
+    // The simulator publishes the running version as the review version: iOS shows its About
+    // box, with the store notice only iOS has.
+    QJsonObject state;
+    ASSERT_TRUE(popUpShown("About", &state));
+    EXPECT_TRUE(popUpField(state, "message").contains("Game notice"))
+        << popUpField(state, "message").toStdString();
+    app.tap("okayBtn");
+    ASSERT_TRUE(noPopUps());
+    app.key("back");
+    ASSERT_TRUE(popUpShown("Exit game"));
+    app.tap("yesBtn");
+    // iOS applications do not end themselves: the home-button dialog stays.
+    ASSERT_TRUE(app.waitFor([](const QJsonObject& s) {
+        const QJsonArray popups = DrivenApp::popups(s);
+        return !popups.isEmpty() && popups.last().toObject()["class"].toString() == "IOSExitWin";
+    }));
+    EXPECT_TRUE(app.running());
+}
+
 class AppFaultsTest : public AppE2ETest
 {
 protected:
