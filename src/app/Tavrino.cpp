@@ -6,9 +6,9 @@
 #include "events/MessageBoxEvent.h"
 #include "utils/Logger.h"
 #include "utils/ResourceUtilImp.h"
-#include "view/GamePlaceholderView.h"
 #include "view/ThemeDefaults.h"
 #include "view/desklist/DeskListView.h"
+#include "view/gamestage/GameView.h"
 #include "view/loading/LoadingView.h"
 #include "view/login/LoginView.h"
 #include "view/popwin/IOSExitWin.h"
@@ -26,14 +26,6 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include <QCoreApplication>
-
-namespace {
-// The game table's screen.
-rt::View* makeGameScreen()
-{
-    return new GamePlaceholderView;
-}
-} // namespace
 
 Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* parent)
     : QObject(parent), m_stage(stage), m_native(native),
@@ -138,7 +130,7 @@ void Tavrino::enterDeskList()
 
 void Tavrino::enterGame()
 {
-    show(makeGameScreen(), Slide::Push);
+    show(new GameView, Slide::Push);
 }
 
 void Tavrino::gobackLogin()
@@ -196,6 +188,7 @@ void Tavrino::exitGame()
 
 void Tavrino::handleDeactivate()
 {
+    Logger::debug(QStringLiteral("游戏退出"));
     exitGame();
 }
 

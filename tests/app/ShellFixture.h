@@ -9,6 +9,8 @@
 
 #include "Param.h"
 #include "Tavrino.h"
+#include "net/HallSocketTool.h"
+#include "net/RoomSocketTool.h"
 
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Stage.h"
@@ -71,6 +73,9 @@ protected:
     ParamSnapshot savedParam;
     QTemporaryDir storeDir;
     HttpStub stub;
+    // The game screen's connections, so no test makes the process-wide ones.
+    HallSocketTool hall;
+    RoomSocketTool room;
     rt::Stage stage{rt::Stage::Metrics{QSize(480, 800), rt::Stage::kDpi240}};
     rt::NativeApplication native;
     std::unique_ptr<Tavrino> app;

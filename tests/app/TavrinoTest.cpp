@@ -5,7 +5,6 @@
 
 #include "PlatformRules.h"
 #include "utils/ResourceUtilImp.h"
-#include "view/GamePlaceholderView.h"
 #include "view/desklist/DeskListView.h"
 #include "view/loading/LoadingView.h"
 #include "view/login/LoginView.h"
@@ -80,12 +79,9 @@ TEST_F(TavrinoTest, EachScreenChangeBuildsANewScreenAndSlidesTheRightWay)
         const char* screen;
         int direction; // +1 in from the right (push), -1 from the left (pop)
     } steps[] = {
-        {[&] { app->enterLogin(); }, "LoginView", 1},
-        {[&] { app->enterDeskList(); }, "DeskListView", 1},
-        {[&] { app->enterGame(); }, "GamePlaceholderView", 1},
-        {[&] { app->gobackDeskList(); }, "DeskListView", -1},
-        {[&] { app->gobackLogin(); }, "LoginView", -1},
-        {[&] { app->gobackLogin(); }, "LoginView", -1},
+        {[&] { app->enterLogin(); }, "LoginView", 1},   {[&] { app->enterDeskList(); }, "DeskListView", 1},
+        {[&] { app->enterGame(); }, "GameView", 1},     {[&] { app->gobackDeskList(); }, "DeskListView", -1},
+        {[&] { app->gobackLogin(); }, "LoginView", -1}, {[&] { app->gobackLogin(); }, "LoginView", -1},
     };
     for (const auto& step : steps) {
         QPointer<rt::View> before = app->navigator().activeView();
@@ -177,8 +173,10 @@ TEST_F(TavrinoTest, OnAndroidTheApplicationEndsWhenDeactivatedEvenWhileLoading)
     rt::Capabilities::setVersion("AND 2,7");
     app->start();
     ASSERT_TRUE(screen<LoadingView>());
+    LogCapture log;
     native.dispatchEvent(rt::NativeApplication::DEACTIVATE);
     EXPECT_EQ(exits, QList<int>({0}));
+    EXPECT_EQ(log.lines, QStringList{"[debug]-[游戏退出]"});
 }
 
 TEST_F(TavrinoTest, ElsewhereDeactivationKeepsTheApplication)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -84,15 +85,22 @@ TEST_F(AppE2ETest, FromLoadingThroughLoginAndTheTableListIntoATableAndBackOut)
     state = app.state();
     EXPECT_EQ(DrivenApp::item(state, "tileJ")["class"].toString(), "DeskListTile");
 
-    // A table: its configuration, then the game screen, which closes the busy dialog.
+    // A table: its configuration, then the game screen, which connects and closes the busy dialog.
     app.tap("tileC");
-    ASSERT_TRUE(app.waitForScreen("GamePlaceholderView"));
-    ASSERT_TRUE(noPopUps());
-    EXPECT_EQ(DrivenApp::item(app.state(), "deskName")["text"].toString(), "Baccarat C");
+    ASSERT_TRUE(app.waitForScreen("GameView"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim.requests("/webapp/mobile/gsgetinfo.aspx") == 1; }, 5000));
+    const QRegularExpression shoeHand(QStringLiteral("^\\d{3,}-\\d{4,}$"));
+    ASSERT_TRUE(app.waitFor([&](const QJsonObject& s) {
+        return DrivenApp::popups(s).isEmpty() &&
+               shoeHand.match(DrivenApp::item(s, "round_txt")["text"].toString()).hasMatch();
+    }));
 
-    // BACK: the table list, login, and the question whether to leave.
+    // BACK: the leave-table dialog; back to the table list, then to login, then the question whether to
+    // leave.
     app.key("back");
+    ASSERT_TRUE(
+        app.waitFor([](const QJsonObject& s) { return !DrivenApp::item(s, "selectDesk_btn").isEmpty(); }));
+    app.tap("selectDesk_btn");
     ASSERT_TRUE(app.waitForScreen("DeskListView"));
     app.key("back");
     ASSERT_TRUE(app.waitForScreen("LoginView"));
@@ -108,6 +116,34 @@ TEST_F(AppE2ETest, FromLoadingThroughLoginAndTheTableListIntoATableAndBackOut)
     ASSERT_TRUE(popUpShown("Exit game"));
     app.tap("yesBtn");
     EXPECT_EQ(app.waitForExit(), 0);
+}
+
+TEST_F(AppE2ETest, TheDevicePlatformOptionRunsTheClientAsOnThatPlatform)
+{
+    // The option shares its name with Qt's own platform-plugin option.
+    startSim();
+    DrivenApp::Options options;
+    options.webHost = sim.webHost();
+    options.platform = "IOS";
+    startApp(options);
+    ASSERT_TRUE(app.waitForScreen("LoginView")) << app.log().toStdString();
+    // The simulator publishes the running version as the review version: iOS shows its About
+    // box, with the store notice only iOS has.
+    QJsonObject state;
+    ASSERT_TRUE(popUpShown("About", &state));
+    EXPECT_TRUE(popUpField(state, "message").contains("Game notice"))
+        << popUpField(state, "message").toStdString();
+    app.tap("okayBtn");
+    ASSERT_TRUE(noPopUps());
+    app.key("back");
+    ASSERT_TRUE(popUpShown("Exit game"));
+    app.tap("yesBtn");
+    // iOS applications do not end themselves: the home-button dialog stays.
+    ASSERT_TRUE(app.waitFor([](const QJsonObject& s) {
+        const QJsonArray popups = DrivenApp::popups(s);
+        return !popups.isEmpty() && popups.last().toObject()["class"].toString() == "IOSExitWin";
+    }));
+    EXPECT_TRUE(app.running());
 }
 
 class AppFaultsTest : public AppE2ETest
@@ -217,7 +253,8 @@ TEST_P(ScreenPictures, EveryScreenInEveryLanguage)
         ASSERT_TRUE(client.waitForScreen("DeskListView"));
         client.png(artifacts(name + "-3-desklist"));
         client.tap("tileA");
-        ASSERT_TRUE(client.waitForScreen("GamePlaceholderView"));
+        ASSERT_TRUE(client.waitForScreen("GameView"));
+        ASSERT_TRUE(client.waitFor([](const QJsonObject& s) { return DrivenApp::popups(s).isEmpty(); }));
         client.png(artifacts(name + "-4-game"));
         EXPECT_EQ(client.quit(), 0);
     }

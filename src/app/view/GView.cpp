@@ -1,6 +1,5 @@
 #include "GView.h"
 
-#include "runtime/core/Timing.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/NativeApplication.h"
@@ -13,12 +12,7 @@ GView::GView(QGraphicsItem* parent) : rt::View(parent)
     setFlag(ItemClipsChildrenToShape);
     addEventListener(REMOVED_FROM_STAGE, this, [this](rt::Event& e) { onRemovedFromStage(e); });
     addEventListener(ADDED_TO_STAGE, this, [this](rt::Event& e) { onAddedToStage(e); });
-    addEventListener(CREATION_COMPLETE, this, [this](rt::Event& e) {
-        onCreateComplete(e);
-        // What the screen built just now is laid out by a pass of its own: the pass that
-        // announced creation complete has ended.
-        rt::setTimeout(0, this, [this] { invalidateDisplayList(); });
-    });
+    addEventListener(CREATION_COMPLETE, this, [this](rt::Event& e) { onCreateComplete(e); });
 }
 
 GView::~GView() = default;

@@ -1,6 +1,7 @@
 #include "ThemeDefaults.h"
 
 #include "view/gamestage/video/VideoMC.h"
+#include "view/menu/MenuIcon.h"
 #include "view/skins/ButtonSkinBase.h"
 #include "view/skins/ViewMeunSkin.h"
 
@@ -52,6 +53,9 @@ void ThemeDefaults::install(rt::Theme& theme)
                            {rt::style::horizontalGap, gap},
                            {rt::style::verticalGap, gap}},
                           dpi);
+    // The options menu's icons, grown with the screen's density like the labels beside them.
+    for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}})
+        theme.setDefaults(menu::MenuIcon::THEME_TYPE, {{menu::MenuIcon::ICON_SCALE, scale}}, dpi);
     // The video band's countdown and settings button, grown with the screen's density.
     for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}})
         theme.setDefaults(QStringLiteral("VideoMC"), {{VideoMC::CORNER_SCALE, scale}}, dpi);

@@ -17,6 +17,12 @@ EventDispatcher::~EventDispatcher()
 EventDispatcher::ListenerId EventDispatcher::addEventListener(const QString& type, QObject* owner,
                                                               Listener listener, int priority)
 {
+    // A dispatcher whose event is rare (a language switch) would otherwise keep the listeners of
+    // every owner that has gone since; they are dropped whenever the list has doubled.
+    if (m_dispatchDepth == 0 && m_entries.size() >= m_purgeAt) {
+        purge();
+        m_purgeAt = std::max(kMinPurgeAt, 2 * m_entries.size());
+    }
     auto entry = std::make_shared<Entry>(
         Entry{m_nextId++, type, QPointer<QObject>(owner), owner != nullptr, std::move(listener), priority});
     // Keep the list sorted by priority; equal priorities keep registration order.

@@ -1,7 +1,8 @@
 #pragma once
 // Synchronous string-typed event dispatch. Listeners run inside dispatchEvent, by
 // priority (higher first) then registration order. Every listener has an owner
-// QObject: when the owner is destroyed its listeners are never called again.
+// QObject: when the owner is destroyed its listeners are never called again, and
+// they are released at the next dispatch or once enough listeners have been added.
 // Listeners may add or remove listeners while a dispatch runs; a listener added
 // during a dispatch is first called by the next one.
 
@@ -61,7 +62,11 @@ private:
     bool runListeners(Event& event);
     void purge();
 
+    static constexpr size_t kMinPurgeAt = 32;
+
     std::vector<std::shared_ptr<Entry>> m_entries;
+    // The list's length at which the next listener added first drops the dead ones.
+    size_t m_purgeAt = kMinPurgeAt;
     ListenerId m_nextId = 1;
     int m_dispatchDepth = 0;
     // Cleared by the destructor, so a dispatch whose listener deleted us stops at once.

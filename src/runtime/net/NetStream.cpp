@@ -23,8 +23,22 @@ struct NetStream::Session
     std::mutex mutex; // guards the frame waiting for the stream
     QImage pending;
     double pendingTime = 0;
+    QSize pendingSource;
     bool framePosted = false;
     bool firstFrame = true; // worker thread only
+    // The size frames are delivered at (empty: the picture's own), as the stream last
+    // asked; one word, so the worker never reads one side's new value with the other's old.
+    std::atomic<quint32> frameSize{0};
+
+    void setFrameSize(QSize size)
+    {
+        frameSize = size.isEmpty() ? 0 : quint32(size.width()) << 16 | quint32(size.height());
+    }
+    QSize requestedSize() const
+    {
+        const quint32 packed = frameSize.load();
+        return QSize(int(packed >> 16), int(packed & 0xffff));
+    }
 
     Session(NetStream* stream, quint64 generation) : stream(stream), generation(generation) {}
 
@@ -47,7 +61,7 @@ struct NetStream::Session
 
     // Only the newest frame waits; one call is posted for however many arrive meanwhile.
     // The first one also reports that the buffer is full.
-    void frame(NetWorker& worker, QImage image, double time)
+    void frame(NetWorker& worker, QImage image, double time, QSize source)
     {
         ++decoded;
         {
@@ -56,6 +70,7 @@ struct NetStream::Session
                 return;
             pending = std::move(image);
             pendingTime = time;
+            pendingSource = source;
             if (!framePosted) {
                 framePosted = true;
                 worker.post([s = stream, gen = generation] { s->onFrame(gen); });
@@ -82,7 +97,11 @@ public:
 
     void opened() override { m_session.status(m_worker, NetStream::PLAY_START, QStringLiteral("status")); }
     void metadata(const QVariantMap& metadata) override { m_session.metadata(m_worker, metadata); }
-    void frame(QImage image, double time) override { m_session.frame(m_worker, std::move(image), time); }
+    QSize frameSize() const override { return m_session.requestedSize(); }
+    void frame(QImage image, double time, QSize source) override
+    {
+        m_session.frame(m_worker, std::move(image), time, source);
+    }
     void lost(const QString& description) override { m_session.lost(m_worker, description); }
 
 private:
@@ -132,6 +151,14 @@ void NetStream::close()
     m_time = 0;
 }
 
+void NetStream::setFrameSize(const QSize& size)
+{
+    const bool fits = !size.isEmpty() && size.width() <= kMaxFrameSidePx && size.height() <= kMaxFrameSidePx;
+    m_frameSize = fits ? size : QSize();
+    if (m_session)
+        m_session->setFrameSize(m_frameSize);
+}
+
 void NetStream::play(const QString& name)
 {
     stopSession();
@@ -147,6 +174,7 @@ void NetStream::play(const QString& name)
         return;
     }
     auto session = std::make_shared<Session>(this, gen);
+    session->setFrameSize(m_frameSize);
     m_session = session;
     m_worker = std::make_unique<NetWorker>(this);
     NetWorker* worker = m_worker.get();
@@ -193,6 +221,7 @@ void NetStream::onFrame(quint64 generation)
         m_frame = std::move(m_session->pending);
         m_session->pending = QImage();
         m_time = m_session->pendingTime;
+        m_sourceSize = m_session->pendingSource;
     }
     ++m_delivered;
     guardCall("NetStream frame", [this] { emit frameReady(m_frame); });

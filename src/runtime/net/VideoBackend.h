@@ -52,8 +52,12 @@ public:
         // The stream is open (before its first frame).
         virtual void opened() = 0;
         virtual void metadata(const QVariantMap& metadata) = 0;
-        // A decoded picture; time in seconds from the stream's first frame.
-        virtual void frame(QImage image, double time) = 0;
+        // The size frames are wanted at from now on (empty: the picture's own); asked
+        // for every frame, so that it is converted and scaled to it in one pass.
+        virtual QSize frameSize() const = 0;
+        // A decoded picture; time in seconds from the stream's first frame; source is
+        // the picture's own size.
+        virtual void frame(QImage image, double time, QSize source) = 0;
         // The play ended or could not start; not called once interrupted.
         virtual void lost(const QString& description) = 0;
 

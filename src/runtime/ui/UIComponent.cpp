@@ -10,6 +10,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
 
 #include <functional>
 
@@ -378,29 +379,43 @@ void UIComponent::runPass()
     if (m_inPass)
         return;
     m_inPass = true;
-    guardCall("layout pass", [this] {
-        // A pass may dirty what it already visited (a child resized by its parent); repeat a few times.
-        int round = 0;
-        do {
-            initializeTree();
-            commitTree();
-            measureTree();
-            if (!parentComponent()) {
-                Stage* s = stage();
-                const qreal w = s && isSet(m_percentW) ? boundWidth(s->stageWidth() * m_percentW / 100)
-                                                       : preferredWidth();
-                const qreal h = s && isSet(m_percentH) ? boundHeight(s->stageHeight() * m_percentH / 100)
-                                                       : preferredHeightForWidth(w);
-                setActualSize(w, h);
-            }
-            layoutTree();
-        } while (treeIsDirty() && ++round < kMaxPassRounds);
-        if (treeIsDirty())
-            qWarning().noquote() << "layout pass of" << metaObject()->className() << objectName()
-                                 << "still invalid after" << kMaxPassRounds << "rounds; the rest waits";
-        completeTree();
+    // A "creationComplete" listener may destroy this tree.
+    const QPointer<UIComponent> self(this);
+    guardCall("layout pass", [this, &self] {
+        // What "creationComplete" listeners build or change belongs to this pass too: lay it out
+        // before anyone sees it (and complete what they added), as long as the rounds settle.
+        while (layoutRounds() && completeTree() && self && treeIsDirty()) {
+        }
     });
-    m_inPass = false;
+    if (self)
+        m_inPass = false;
+}
+
+bool UIComponent::layoutRounds()
+{
+    // A pass may dirty what it already visited (a child resized by its parent); repeat a few times.
+    int round = 0;
+    do {
+        initializeTree();
+        commitTree();
+        measureTree();
+        if (!parentComponent()) {
+            Stage* s = stage();
+            const qreal w =
+                s && isSet(m_percentW) ? boundWidth(s->stageWidth() * m_percentW / 100) : preferredWidth();
+            const qreal h = s && isSet(m_percentH) ? boundHeight(s->stageHeight() * m_percentH / 100)
+                                                   : preferredHeightForWidth(w);
+            setActualSize(w, h);
+        }
+        layoutTree();
+    } while (treeIsDirty() && ++round < kMaxPassRounds);
+    if (!treeIsDirty())
+        return true;
+    qWarning().noquote() << "layout pass of" << metaObject()->className() << objectName()
+                         << "still invalid after" << kMaxPassRounds << "rounds; the rest waits";
+    // The components are complete all the same; the rest waits for the next change.
+    completeTree();
+    return false;
 }
 
 bool UIComponent::treeIsDirty() const
@@ -454,14 +469,25 @@ void UIComponent::layoutTree()
         c->layoutTree();
 }
 
-void UIComponent::completeTree()
+bool UIComponent::completeTree()
 {
+    // Listeners run here: one may destroy a component the walk has yet to reach, or this one.
+    const QPointer<UIComponent> self(this);
+    QList<QPointer<UIComponent>> children;
     for (UIComponent* c : childComponents())
-        c->completeTree();
+        children << c;
+    bool completed = false;
+    for (const QPointer<UIComponent>& c : std::as_const(children))
+        if (c)
+            completed |= c->completeTree();
+    if (!self)
+        return completed;
     if (!m_creationComplete && m_initialized) {
         m_creationComplete = true;
         dispatchEvent(CREATION_COMPLETE);
+        completed = true;
     }
+    return completed;
 }
 
 void UIComponent::updateDisplayList(qreal, qreal) {}

@@ -16,7 +16,8 @@
 // commitProperties top-down, measure bottom-up, then sizes the top component and
 // runs updateDisplayList top-down, where a component sizes and places its
 // children. createChildren runs once, on the first pass;
-// "creationComplete" is dispatched once, after the first pass that laid it out.
+// "creationComplete" is dispatched once, after the first pass that laid it out;
+// what its listeners add or change is laid out (and completed) by that same pass.
 // Styles: see Theme for the precedence of own values, rules, the parent and the
 // defaults. A component resolves its styles once per change (own value, style
 // name, parent, stage, theme) into computedStyle(), which measure and paint read.
@@ -184,12 +185,15 @@ private:
     UIComponent* validationRoot();
     void scheduleValidation();
     void runPass();
+    // The rounds of a pass until the tree is clean; false (with a warning) when they gave up.
+    bool layoutRounds();
     bool treeIsDirty() const;
     void initializeTree();
     void commitTree();
     void measureTree();
     void layoutTree();
-    void completeTree();
+    // Dispatches "creationComplete" to what is newly complete, children first; true when it did.
+    bool completeTree();
     // Marks the styles of this component (and its tree, for an inherited key) for resolving again.
     void restyle(const QString& key, bool tree);
     void resolveStyles() const;

@@ -7,6 +7,7 @@
 #include "support/EventRecorder.h"
 #include "support/HttpStub.h"
 #include "support/LogCapture.h"
+#include "support/ParamSnapshot.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -47,6 +48,7 @@ QByteArray goodXmlNestedTo(int depth)
 class ConfigLoaderTest : public ::testing::Test
 {
 protected:
+    ParamSnapshot keepParam; // what these tests write goes back for the next test
     void SetUp() override
     {
         Param::DESK_CFG_URL = stub.url("/cfg");

@@ -120,8 +120,36 @@ TEST_F(GViewTest, AfterAReplacementBackReachesOnlyTheNewScreen)
     EXPECT_TRUE(first.isNull() || first->removed);
     native.deliverKey(rt::NativeApplication::BACK);
     EXPECT_EQ(second->backs, 1);
-    if (first)
+    if (first) {
         EXPECT_EQ(first->backs, 0);
+    }
+}
+
+// Builds its content once it is complete, as the client's screens do.
+class BuildingScreen : public GView
+{
+public:
+    rt::VGroup* content = nullptr;
+
+protected:
+    void onCreateComplete(rt::Event& e) override
+    {
+        GView::onCreateComplete(e);
+        content = new rt::VGroup;
+        content->setPercentWidth(100);
+        content->setPercentHeight(50);
+        addElement(content);
+    }
+};
+
+TEST_F(GViewTest, WhatTheScreenBuildsOnCreationCompleteIsLaidOutBeforeItIsShown)
+{
+    auto* building = new BuildingScreen;
+    nav->replaceView(building, rt::ViewNavigator::Transition::None);
+    nav->validateNow(); // one pass, no time passes
+    ASSERT_NE(building->content, nullptr);
+    EXPECT_EQ(building->content->size(), QSizeF(480, 400));
+    EXPECT_TRUE(building->content->creationCompleted());
 }
 
 TEST_F(GViewTest, ScreensClipTheirArt)

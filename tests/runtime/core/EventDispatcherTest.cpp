@@ -1,5 +1,5 @@
-#include "runtime/core/Event.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Event.h"
 
 #include <QObject>
 
@@ -14,9 +14,11 @@ TEST(EventDispatcher, RunsListenersByPriorityThenRegistrationOrder)
     rt::EventDispatcher d;
     QObject owner;
     QStringList calls;
-    d.addEventListener("x", &owner, [&](rt::Event&) { calls << "low"; }, -1);
+    d.addEventListener(
+        "x", &owner, [&](rt::Event&) { calls << "low"; }, -1);
     d.addEventListener("x", &owner, [&](rt::Event&) { calls << "a"; });
-    d.addEventListener("x", &owner, [&](rt::Event&) { calls << "high"; }, 5);
+    d.addEventListener(
+        "x", &owner, [&](rt::Event&) { calls << "high"; }, 5);
     d.addEventListener("x", &owner, [&](rt::Event&) { calls << "b"; });
     d.addEventListener("y", &owner, [&](rt::Event&) { calls << "other"; });
     d.dispatchEvent("x");
@@ -48,6 +50,22 @@ TEST(EventDispatcher, DestroyedOwnersListenersAreNeverCalled)
     d.dispatchEvent("x");
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(d.hasEventListener("x"));
+}
+
+TEST(EventDispatcher, ListenersOfGoneOwnersDoNotPileUpWhileTheirEventNeverComes)
+{
+    // A language switch is rare; every dialog and screen binds its texts to it and goes.
+    rt::EventDispatcher d;
+    auto token = std::make_shared<int>(0);
+    for (int i = 0; i < 1000; ++i) {
+        QObject owner;
+        d.addEventListener("change", &owner, [token](rt::Event&) { ++*token; });
+    }
+    EXPECT_LT(token.use_count(), 100) << "the listeners of destroyed owners are released";
+    QObject live;
+    d.addEventListener("change", &live, [token](rt::Event&) { ++*token; });
+    d.dispatchEvent("change");
+    EXPECT_EQ(*token, 1);
 }
 
 TEST(EventDispatcher, OwnerDestroyedByAnEarlierListenerDuringDispatch)

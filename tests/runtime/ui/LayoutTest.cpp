@@ -188,6 +188,57 @@ TEST_F(LayoutTest, ARootComponentTakesItsPercentOfTheStageAndCompletesOnce)
     EXPECT_EQ(rec.count(rt::UIComponent::CREATION_COMPLETE), 1);
 }
 
+TEST_F(LayoutTest, WhatACreationCompleteHandlerAddsIsLaidOutInTheSamePass)
+{
+    // A screen that builds part of itself once it is complete, as the client's screens and
+    // dialogs do: the pass that announced completion lays that out too, and completes it.
+    auto* screen = group<rt::VGroup>(200);
+    screen->setGap(0);
+    rt::UIComponent* first = box(screen, 50, 30);
+    rt::UIComponent* added = nullptr;
+    auto* inner = new rt::VGroup;
+    screen->addEventListener(rt::UIComponent::CREATION_COMPLETE, screen, [&](rt::Event&) {
+        screen->removeElement(first);
+        delete first;
+        added = box(screen, 60, 40);
+        screen->addElement(inner);
+        box(inner, 70, 20);
+    });
+    EventRecorder rec;
+    rec.listen(*inner, {rt::UIComponent::CREATION_COMPLETE});
+    screen->validateNow();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->size(), QSizeF(60, 40));
+    EXPECT_EQ(added->y(), 0) << "the removed element's room is given back";
+    EXPECT_EQ(inner->y(), 40);
+    EXPECT_EQ(inner->size(), QSizeF(70, 20));
+    EXPECT_EQ(screen->height(), 60);
+    EXPECT_EQ(rec.count(rt::UIComponent::CREATION_COMPLETE), 1);
+}
+
+TEST_F(LayoutTest, ACreationCompleteHandlerMayDestroyASiblingOrTheComponentsTree)
+{
+    auto* root = group<rt::VGroup>(200);
+    auto* a = new rt::UIComponent;
+    auto* b = new rt::UIComponent;
+    root->addElement(a);
+    root->addElement(b);
+    // a completes before b; b goes while the pass is on its way there.
+    a->addEventListener(rt::UIComponent::CREATION_COMPLETE, a, [b](rt::Event&) { delete b; });
+    root->validateNow();
+    EXPECT_EQ(root->numElements(), 1);
+    EXPECT_TRUE(a->creationCompleted());
+
+    auto* doomed = group<rt::VGroup>(200);
+    auto* child = new rt::UIComponent;
+    doomed->addElement(child);
+    child->addEventListener(rt::UIComponent::CREATION_COMPLETE, child,
+                            [doomed](rt::Event&) { delete doomed; });
+    QPointer<rt::VGroup> gone = doomed;
+    gone->validateNow();
+    EXPECT_TRUE(gone.isNull());
+}
+
 TEST_F(LayoutTest, ALabelWrapsAtTheWidthItIsGiven)
 {
     auto* g = group<rt::VGroup>(120);

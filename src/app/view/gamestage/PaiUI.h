@@ -67,8 +67,8 @@ public:
     // Rewrites the texts a language switch does not reach by itself.
     void setlangtxt();
 
-    // Where tab requests and warnings go: the game screen on show and a new
-    // message box (OK, alert icon), unless replaced (tests).
+    // Where tab requests go (the game screen's tab switching; none until set) and
+    // where warnings go (a new message box, OK and alert icon, until replaced).
     void setTabRequest(TabRequest request) { m_tabRequest = std::move(request); }
     void setAlert(Alert alert) { m_alert = std::move(alert); }
 

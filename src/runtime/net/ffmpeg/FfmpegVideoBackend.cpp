@@ -178,11 +178,15 @@ bool Player::deliver(const AVFrame* frame, double timeBase)
     const int h = frame->height;
     if (w <= 0 || h <= 0 || w > m_request.maxFrameSidePx || h > m_request.maxFrameSidePx)
         return false;
-    m_scaler = sws_getCachedContext(m_scaler, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // Converted and scaled in one pass to the size it is shown at, so showing it is a plain copy.
+    QSize out = m_sink.frameSize();
+    if (out.isEmpty() || out.width() > m_request.maxFrameSidePx || out.height() > m_request.maxFrameSidePx)
+        out = QSize(w, h);
+    m_scaler = sws_getCachedContext(m_scaler, w, h, AVPixelFormat(frame->format), out.width(), out.height(),
+                                    AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return false;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(out, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
@@ -195,7 +199,7 @@ bool Player::deliver(const AVFrame* frame, double timeBase)
             m_firstPts = pts;
         time = std::max(0.0, double(pts - m_firstPts) * timeBase);
     }
-    m_sink.frame(std::move(image), time);
+    m_sink.frame(std::move(image), time, QSize(w, h));
     return true;
 }
 

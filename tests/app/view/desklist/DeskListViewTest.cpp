@@ -6,10 +6,10 @@
 
 #include "net/ConfigLoader.h"
 #include "utils/ResourceUtil.h"
-#include "view/GamePlaceholderView.h"
 #include "view/desklist/DeskListTile.h"
 #include "view/desklist/DeskListTileMC.h"
 #include "view/desklist/DeskListView.h"
+#include "view/gamestage/GameView.h"
 #include "view/login/LoginView.h"
 #include "view/popwin/IOSExitWin.h"
 #include "view/popwin/LoadingWin.h"
@@ -112,15 +112,16 @@ TEST_F(DeskListViewTest, ATapLoadsThatTablesConfigurationAndEntersTheGameWithThe
     EXPECT_EQ(LoadingWin::instance()->message(), ResourceUtil::text("msg83"));
     // The game screen follows inside the answer's handling, before any of its own steps.
     ASSERT_TRUE(waitForNetwork([&] { return !screen<DeskListView>(); }));
-    EXPECT_TRUE(screen<GamePlaceholderView>());
+    EXPECT_TRUE(screen<GameView>());
     EXPECT_TRUE((LoadingWin::instance() != nullptr)) << "handed over to the game screen";
     ASSERT_EQ(deskRequests().size(), 1);
     EXPECT_EQ(deskRequests()[0].queryItemValue("deskid"), "C");
     EXPECT_EQ(deskRequests()[0].queryItemValue("gameid"), "Vrell");
     EXPECT_EQ(Param::SERVER_ID, "S1");
     EXPECT_EQ(Param::DESK_ID, "D3");
-    advance(500);
-    EXPECT_FALSE((LoadingWin::instance() != nullptr)) << "the game screen closes it";
+    advance(GameView::kStartDelayMs / 2);
+    EXPECT_TRUE((LoadingWin::instance() != nullptr))
+        << "the game screen keeps it until its own steps close it";
 }
 
 TEST_F(DeskListViewTest, AFailedLoadTriesThreeTimesThenClosesTheBusyDialogAndTheListStaysUsable)

@@ -91,6 +91,28 @@ TEST(ReturnWinTest, IosHasNoExitChoice)
     }
 }
 
+TEST(ReturnWinTest, OnIosTheDialogClosesUpWhereExitWas)
+{
+    // The same dialog with and without its exit button, as it stands once shown.
+    QList<qreal> heights;
+    for (const char* version : {"IOS 2,7,0", "AND 2,7,0"}) {
+        DialogStage s;
+        rt::Capabilities::setVersion(QLatin1String(version));
+        ReturnWin* win = ReturnWin::show();
+        const qreal gap = win->contentGroup()->gap();
+        const rt::Button* above = win->selectDesk_btn;
+        EXPECT_EQ(win->cancelButton->y(), (win->exit_btn ? win->exit_btn->y() + win->exit_btn->height()
+                                                         : above->y() + above->height()) +
+                                              gap)
+            << version;
+        EXPECT_EQ(win->y(), std::round((800 - win->height()) / 2))
+            << version << ": centred at its own height";
+        heights << win->height();
+        ReturnWin::closeIfOpen();
+    }
+    EXPECT_LT(heights[0], heights[1]);
+}
+
 TEST(ReturnWinTest, BackIsCancel)
 {
     DialogStage s;

@@ -1,0 +1,114 @@
+#include "PopupTableDialogs.h"
+
+#include "events/MessageBoxEvent.h"
+#include "view/popwin/GameResultWin.h"
+#include "view/popwin/LangSetWin.h"
+#include "view/popwin/LoadingWin.h"
+#include "view/popwin/MessageBox.h"
+#include "view/popwin/ReturnWin.h"
+#include "view/popwin/VideoSettingWin.h"
+
+namespace {
+MessageBox::IconClass iconClass(TableDialogs::Icon icon)
+{
+    switch (icon) {
+    case TableDialogs::Icon::Info:
+        return MessageBox::IC_INFO;
+    case TableDialogs::Icon::Help:
+        return MessageBox::IC_HELP;
+    case TableDialogs::Icon::Alert:
+        break;
+    }
+    return MessageBox::IC_ALERT;
+}
+} // namespace
+
+PopupTableDialogs::PopupTableDialogs() = default;
+PopupTableDialogs::~PopupTableDialogs() = default;
+
+TableDialogs::BoxId PopupTableDialogs::open(const QString& type, const QString& answerType, Icon icon,
+                                            const QString& title, const QString& message, QObject* context,
+                                            Answer answer)
+{
+    // Boxes that closed themselves are forgotten here.
+    std::erase_if(m_boxes, [](const auto& entry) { return entry.second.isNull(); });
+    MessageBox* box = MessageBox::show(type, iconClass(icon), title, message);
+    if (!box)
+        return 0;
+    if (answer) {
+        box->addEventListener(answerType, context,
+                              [context = QPointer<QObject>(context), answer](rt::Event&) {
+                                  PopWin::later([context, answer] {
+                                      if (context)
+                                          answer();
+                                  });
+                              });
+    }
+    const BoxId id = m_next++;
+    m_boxes[id] = box;
+    return id;
+}
+
+TableDialogs::BoxId PopupTableDialogs::alert(Icon icon, const QString& title, const QString& message,
+                                             QObject* context, Answer onOk)
+{
+    return open(MessageBox::MB_OK, MessageBoxEvent::MESSAGEBOX_OK, icon, title, message, context,
+                std::move(onOk));
+}
+
+TableDialogs::BoxId PopupTableDialogs::ask(Icon icon, const QString& title, const QString& message,
+                                           QObject* context, Answer onYes)
+{
+    return open(MessageBox::MB_YESNO, MessageBoxEvent::MESSAGEBOX_YES, icon, title, message, context,
+                std::move(onYes));
+}
+
+void PopupTableDialogs::closeBox(BoxId id)
+{
+    auto it = m_boxes.find(id);
+    if (it == m_boxes.end())
+        return;
+    if (it->second)
+        it->second->close();
+    m_boxes.erase(it);
+}
+
+void PopupTableDialogs::showLoading(const QString& text)
+{
+    LoadingWin::show(text);
+}
+
+void PopupTableDialogs::closeLoading()
+{
+    LoadingWin::close();
+}
+
+void PopupTableDialogs::showReturnWin()
+{
+    ReturnWin::show();
+}
+
+void PopupTableDialogs::closeReturnWin()
+{
+    ReturnWin::closeIfOpen();
+}
+
+void PopupTableDialogs::showGameResult(double value)
+{
+    GameResultWin::show(value);
+}
+
+void PopupTableDialogs::showVideoSetting()
+{
+    VideoSettingWin::show();
+}
+
+void PopupTableDialogs::closeVideoSetting()
+{
+    VideoSettingWin::closeAll();
+}
+
+void PopupTableDialogs::showLangSet()
+{
+    LangSetWin::show();
+}
