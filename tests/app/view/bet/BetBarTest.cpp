@@ -297,7 +297,7 @@ TEST_F(BetBarTest, ClearAllSequence)
     bar->onBetStop();
     events.clear();
     bar->onClearAllBetResult(clearResult(1));
-    EXPECT_EQ(events.types(), QStringList{BetBar::NEW_BET});
+    EXPECT_TRUE(events.types().isEmpty()) << "no new-round announcement either";
     EXPECT_EQ(total(Area::Player), QStringLiteral("0"));
     EXPECT_FALSE(bar->betAble());
 }

@@ -254,6 +254,14 @@ TEST_F(PaiUITest, LateResultDoesNotReopenBetting)
     EXPECT_EQ(ui->betBar()->totalText(Area::Banker)->text(), QStringLiteral("100"));
     EXPECT_EQ(Param::balance, 9900);
 
+    // A late accepted clear-all empties the areas and announces nothing.
+    clearResult(1, 10000);
+    EXPECT_EQ(barLine(), QStringLiteral("Stop betting"));
+    EXPECT_TRUE(tabs.isEmpty());
+    EXPECT_FALSE(ui->betBar()->betAble());
+    EXPECT_EQ(ui->betBar()->totalText(Area::Banker)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Param::balance, 10000);
+
     for (int status : {2, 3, 4}) {
         newHand();
         GameInfoData s;
