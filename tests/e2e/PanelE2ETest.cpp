@@ -1,11 +1,11 @@
 // The lower panel in the whole client, under its driver. Against a scripted
 // hall and room: every area tapped with every chip puts exactly its seven bytes
 // on the wire, one bet at a time, refusals come back as warnings, and clear-all
-// empties the areas at most every two seconds. Against the
-// table simulator: a player bets on every area, wins on some and loses on others,
-// and the totals, the balance and the pay follow the standard rules; every
-// winning total blinks and no other; the hand's cards lie in their places with
-// one points sound each, the losing side greyed.
+// empties the areas at most every two seconds. Against the table simulator: a
+// player bets on every area, wins on some and loses on others, and the totals,
+// the balance and the pay follow the standard rules; every winning total blinks
+// and no other; the hand's cards lie in their places with one points sound each,
+// the losing side greyed.
 
 #include "support/DrivenApp.h"
 #include "support/HttpStub.h"
