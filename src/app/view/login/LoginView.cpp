@@ -80,6 +80,8 @@ LoginView::LoginView(QGraphicsItem* parent) : GView(parent)
 
     _LoginView_HGroup1 = named(new rt::HGroup, "_LoginView_HGroup1");
     _LoginView_HGroup1->setPercentWidth(100);
+    // One height for the pair, whichever label wraps into more lines.
+    _LoginView_HGroup1->setVerticalAlign(rt::Group::VAlign::Justify);
     testBtn = named(new rt::Button, "testBtn");
     testBtn->setStyleName(QStringLiteral("button3"));
     testBtn->setPercentWidth(50);

@@ -21,8 +21,12 @@ public:
 
     static IOSExitWin* show();
 
+protected:
+    void updateDisplayList(qreal w, qreal h) override;
+
 private:
     rt::Label* m_before;
     SymbolImage* m_home;
     rt::Label* m_after;
+    qreal m_unboundedWidth; // a label's own maximum width
 };

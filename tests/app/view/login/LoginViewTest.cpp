@@ -267,6 +267,11 @@ TEST_F(LoginViewTest, ReviewModeShowsTheRowAndTheAboutBoxAndTheDemoLogsIn)
     SceneHelpers::savePng(SceneHelpers::renderScene(stage.scene(), QRectF(0, 0, 480, 800)),
                           "shell/login-review");
     answer(topPopUp(), "okayBtn");
+    advance(300);
+    SceneHelpers::savePng(SceneHelpers::renderScene(stage.scene(), QRectF(0, 0, 480, 800)),
+                          "shell/login-review-row");
+    EXPECT_EQ(view->testBtn->height(), view->regBtn->height()) << "the pair lines up";
+    EXPECT_EQ(view->testBtn->y(), view->regBtn->y());
 
     SceneHelpers::tapItem(*view->regBtn);
     ASSERT_EQ(popUps().size(), 1);
