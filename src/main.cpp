@@ -6,11 +6,9 @@
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/core/GuardedApplication.h"
-#include "runtime/display/FontPreload.h"
 
 int main(int argc, char** argv)
 {
-    const rt::FontPreload fonts;
     rt::GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrino"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));

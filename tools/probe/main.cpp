@@ -7,7 +7,6 @@
 
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/core/GuardedApplication.h"
-#include "runtime/display/FontPreload.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,7 +28,6 @@ int main(int argc, char** argv)
                                                   [](const char* a) { return qstrcmp(a, "--window") == 0; });
     if (!window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const rt::FontPreload fonts;
     // The app command's device platform ("--platform IOS") is not Qt's platform plugin option of
     // the same name: Qt must not see it.
     std::vector<char*> qtArgv(argv, argv + argc);
