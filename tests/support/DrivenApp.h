@@ -42,6 +42,8 @@ public:
 
     bool start(const Options& options, QString* error = nullptr);
     bool running() const { return m_process.state() != QProcess::NotRunning; }
+    // The client's process id (0 when it does not run), for measuring it from outside.
+    qint64 processId() const { return m_process.processId(); }
     // Sends quit and waits for the exit code (-1 when it had to be killed).
     int quit();
     // Waits for the process to end by itself (an exit from the application); its exit code or -1.

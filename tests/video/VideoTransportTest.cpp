@@ -132,6 +132,61 @@ TEST_F(SharedServerTest, ConnectsAndPlaysRealFramesWithAdvancingTime)
     EXPECT_EQ(viewer.errors, 0);
 }
 
+// Paints the item onto an image of its size times ratio; returns the device size it covered.
+QImage paintAt(rt::Video& video, qreal ratio, const QTransform& transform = {})
+{
+    QImage device(QSize(int(video.width() * ratio), int(video.height() * ratio)), QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::black);
+    QPainter painter(&device);
+    painter.setTransform(transform);
+    video.paint(&painter, nullptr, nullptr);
+    return device;
+}
+
+TEST_F(SharedServerTest, FramesComeAtTheSizeTheyAreShownAtAndKeepThePicturesOwnSize)
+{
+    Viewer viewer(url);
+    viewer.show();
+    ASSERT_TRUE(viewer.waitForFrames(2));
+    EXPECT_EQ(viewer.stream->currentFrame().size(), QSize(640, 360)) << "not painted yet: its own size";
+
+    // Shown at 200x150 on a device of ratio 1.5: the next frames come scaled to 300x225.
+    viewer.video.setSize(200, 150);
+    paintAt(viewer.video, 1.5);
+    EXPECT_EQ(viewer.stream->frameSize(), QSize(300, 225));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.stream->currentFrame().size() == QSize(300, 225); },
+                                kNetworkWaitMs));
+    EXPECT_EQ(viewer.video.frame().size(), QSize(300, 225));
+    EXPECT_EQ(viewer.stream->sourceSize(), QSize(640, 360));
+    EXPECT_EQ(viewer.video.videoWidth(), 640);
+    EXPECT_EQ(viewer.video.videoHeight(), 360);
+    const QImage shown = paintAt(viewer.video, 1.5);
+    EXPECT_NE(shown.pixel(150, 112), QColor(Qt::black).rgb());
+
+    // A turned picture's box is not its size: the request stays as it was.
+    QTransform turned;
+    turned.rotate(30);
+    paintAt(viewer.video, 1, turned);
+    EXPECT_EQ(viewer.stream->frameSize(), QSize(300, 225));
+
+    // A stream attached later starts at the size already shown.
+    viewer.video.setSize(320, 180);
+    paintAt(viewer.video, 1);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.connects == 2; }, kNetworkWaitMs));
+    EXPECT_EQ(viewer.stream->frameSize(), QSize(320, 180));
+    const quint64 before = viewer.video.framesShown();
+    ASSERT_TRUE(viewer.waitForFrames(before + 2));
+    EXPECT_EQ(viewer.video.frame().size(), QSize(320, 180));
+    EXPECT_EQ(viewer.video.videoWidth(), 640);
+
+    // An empty size: the picture's own again.
+    viewer.stream->setFrameSize(QSize());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.stream->currentFrame().size() == QSize(640, 360); },
+                                kNetworkWaitMs));
+}
+
 TEST_F(SharedServerTest, ManualCloseThenConnectReconnectsWithoutAnError)
 {
     rt::ManualClock clock;

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace rt {
 
 Video::Video(int width, int height, QGraphicsItem* parent)
@@ -16,6 +18,9 @@ void Video::attachNetStream(NetStream* stream)
 {
     QObject::disconnect(m_connection);
     m_stream = stream;
+    // A stream attached later starts at the size already shown.
+    if (stream && m_shown.isValid())
+        stream->setFrameSize(m_shown);
     if (stream)
         m_connection = QObject::connect(stream, &NetStream::frameReady, this, &Video::onFrame);
 }
@@ -23,6 +28,7 @@ void Video::attachNetStream(NetStream* stream)
 void Video::clear()
 {
     m_frame = QImage();
+    m_source = QSize();
     update();
 }
 
@@ -42,14 +48,27 @@ void Video::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (m_frame.isNull())
         return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(boundingRect(), m_frame);
+    const QRectF box = boundingRect();
+    const QTransform& t = painter->worldTransform();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QRectF device = t.mapRect(box);
+    const QSize shown(int(std::lround(device.width() * dpr)), int(std::lround(device.height() * dpr)));
+    // The next frames come at this size (not for a turned picture: its box is not its size).
+    if (!t.isRotating() && !shown.isEmpty()) {
+        m_shown = shown;
+        if (m_stream && shown != m_stream->frameSize())
+            m_stream->setFrameSize(shown);
+    }
+    if (m_frame.size() != shown)
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->drawImage(box, m_frame);
 }
 
 void Video::onFrame(const QImage& frame)
 {
     // Implicitly shared: no pixel copy.
     m_frame = frame;
+    m_source = m_stream && m_stream->sourceSize().isValid() ? m_stream->sourceSize() : frame.size();
     ++m_framesShown;
     update();
 }

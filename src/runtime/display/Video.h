@@ -1,7 +1,9 @@
 #pragma once
 // A display item that shows the frames of a NetStream, scaled to its width and
-// height. It keeps the latest frame only; attaching another stream (or null)
-// replaces the source, clear() blanks it. Main thread only.
+// height. It asks the stream for frames at the size it covers on the device, so
+// a frame is shown as it comes, without scaling it again for every paint. It
+// keeps the latest frame only; attaching another stream (or null) replaces the
+// source, clear() blanks it. Main thread only.
 
 #include <QGraphicsObject>
 #include <QImage>
@@ -28,9 +30,9 @@ public:
     qreal width() const { return m_width; }
     qreal height() const { return m_height; }
     void setSize(qreal width, qreal height);
-    // The source size of the frame shown (0 before the first frame).
-    int videoWidth() const { return m_frame.width(); }
-    int videoHeight() const { return m_frame.height(); }
+    // The picture's own size, of the frame shown (0 before the first frame).
+    int videoWidth() const { return m_source.width(); }
+    int videoHeight() const { return m_source.height(); }
     const QImage& frame() const { return m_frame; }
     quint64 framesShown() const { return m_framesShown; }
 
@@ -43,6 +45,8 @@ private:
     qreal m_width;
     qreal m_height;
     QImage m_frame;
+    QSize m_source;
+    QSize m_shown; // the device size last painted at
     quint64 m_framesShown = 0;
     QPointer<NetStream> m_stream;
     QMetaObject::Connection m_connection;

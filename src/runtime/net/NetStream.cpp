@@ -49,7 +49,21 @@ struct NetStream::Session
     std::mutex mutex; // guards the frame waiting for the stream
     QImage pending;
     double pendingTime = 0;
+    QSize pendingSource;
     bool framePosted = false;
+    // The size frames are delivered at (empty: the picture's own), as the stream last
+    // asked; one word, so the worker never reads one side's new value with the other's old.
+    std::atomic<quint32> frameSize{0};
+
+    void setFrameSize(QSize size)
+    {
+        frameSize = size.isEmpty() ? 0 : quint32(size.width()) << 16 | quint32(size.height());
+    }
+    QSize requestedSize() const
+    {
+        const quint32 packed = frameSize.load();
+        return QSize(int(packed >> 16), int(packed & 0xffff));
+    }
 
     Session(NetStream* stream, quint64 generation) : stream(stream), generation(generation) {}
 
@@ -71,13 +85,14 @@ struct NetStream::Session
     }
 
     // Only the newest frame waits; one call is posted for however many arrive meanwhile.
-    void frame(NetWorker& worker, QImage image, double time)
+    void frame(NetWorker& worker, QImage image, double time, QSize source)
     {
         std::lock_guard lock(mutex);
         if (worker.stopped())
             return;
         pending = std::move(image);
         pendingTime = time;
+        pendingSource = source;
         if (framePosted)
             return;
         framePosted = true;
@@ -237,11 +252,17 @@ bool Player::deliver(const AVFrame* frame, double timeBase)
     const int h = frame->height;
     if (w <= 0 || h <= 0 || w > NetStream::kMaxFrameSidePx || h > NetStream::kMaxFrameSidePx)
         return false;
-    m_scaler = sws_getCachedContext(m_scaler, w, h, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // Converted and scaled in one pass to the size it is shown at, so showing it is a plain copy.
+    QSize out = m_session.requestedSize();
+    if (out.isEmpty())
+        out = QSize(w, h);
+    const int outW = out.width();
+    const int outH = out.height();
+    m_scaler = sws_getCachedContext(m_scaler, w, h, AVPixelFormat(frame->format), outW, outH,
+                                    AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return false;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(outW, outH, QImage::Format_RGB32);
     if (image.isNull())
         return false;
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
@@ -255,7 +276,7 @@ bool Player::deliver(const AVFrame* frame, double timeBase)
         time = std::max(0.0, double(pts - m_firstPts) * timeBase);
     }
     ++m_session.decoded;
-    m_session.frame(m_worker, std::move(image), time);
+    m_session.frame(m_worker, std::move(image), time, QSize(w, h));
     if (m_firstFrame) {
         m_firstFrame = false;
         m_session.status(m_worker, NetStream::BUFFER_FULL, QStringLiteral("status"));
@@ -335,6 +356,14 @@ void NetStream::close()
     m_time = 0;
 }
 
+void NetStream::setFrameSize(const QSize& size)
+{
+    const bool fits = !size.isEmpty() && size.width() <= kMaxFrameSidePx && size.height() <= kMaxFrameSidePx;
+    m_frameSize = fits ? size : QSize();
+    if (m_session)
+        m_session->setFrameSize(m_frameSize);
+}
+
 void NetStream::play(const QString& name)
 {
     stopSession();
@@ -350,6 +379,7 @@ void NetStream::play(const QString& name)
         return;
     }
     auto session = std::make_shared<Session>(this, gen);
+    session->setFrameSize(m_frameSize);
     m_session = session;
     m_worker = std::make_unique<NetWorker>(this);
     NetWorker* worker = m_worker.get();
@@ -387,6 +417,7 @@ void NetStream::onFrame(quint64 generation)
         m_frame = std::move(m_session->pending);
         m_session->pending = QImage();
         m_time = m_session->pendingTime;
+        m_sourceSize = m_session->pendingSource;
     }
     ++m_delivered;
     guardCall("NetStream frame", [this] { emit frameReady(m_frame); });

@@ -9,7 +9,10 @@
 // - time() is the play time in seconds: the timestamp of the latest delivered
 //   frame, counted from the stream's first frame.
 // - Decoded frames come back as frameReady(); when the main thread falls behind,
-//   only the newest waiting frame is delivered.
+//   only the newest waiting frame is delivered. They come at the picture's own
+//   size, or at the size setFrameSize asked for (converted and scaled in one pass
+//   on the worker, so a display item shows them as they are); sourceSize() is the
+//   picture's own size either way.
 // - close() (or the connection's close) interrupts the worker at once; nothing
 //   of a closed or replaced play is delivered afterwards. The stream joins its
 //   workers when it is destroyed.
@@ -59,6 +62,11 @@ public:
     quint64 decodedFrames() const;
     quint64 deliveredFrames() const { return m_delivered; }
     const QImage& currentFrame() const { return m_frame; }
+    // The size frames are to be delivered at from now on; an empty size: the picture's own.
+    void setFrameSize(const QSize& size);
+    QSize frameSize() const { return m_frameSize; }
+    // The picture's own size, of the latest frame delivered (empty before the first).
+    QSize sourceSize() const { return m_sourceSize; }
 
     // One play's reports to the stream, shared with its worker thread (internal).
     struct Session;
@@ -86,6 +94,8 @@ private:
     quint64 m_delivered = 0;
     quint64 m_decodedBefore = 0;
     QImage m_frame;
+    QSize m_frameSize;
+    QSize m_sourceSize;
     std::unique_ptr<QObject> m_client;
 };
 

@@ -4,6 +4,7 @@
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/Video.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/RadioButton.h"
@@ -185,6 +186,8 @@ QJsonObject describe(const Named& named)
     }
     if (const auto toggle = toggleState(item))
         o.insert(QLatin1String(toggle->first), toggle->second);
+    if (const auto* video = qobject_cast<const rt::Video*>(&item))
+        o.insert(QStringLiteral("framesShown"), double(video->framesShown()));
     return o;
 }
 

@@ -4,7 +4,7 @@
 // described by its dynamic class, its path of names, effective visibility,
 // enabled state, the scene rectangle it covers, opacity, and what it shows: its
 // text, its frame when it is a timeline clip, selected/checked when it has such
-// a state. Nothing here knows a particular screen, so any new screen built of
+// a state, the frames a video item has shown. Nothing here knows a particular screen, so any new screen built of
 // named items is visible without changes.
 
 #include <QJsonObject>

@@ -201,10 +201,10 @@ void VideoMC::playVideo()
     m_ns = std::make_unique<VideoStream>(m_nc.get(), PEER);
     video->attachNetStream(m_ns.get());
     // The picture keeps the stream's shape inside the 4:3 box.
-    QObject::connect(m_ns.get(), &rt::NetStream::frameReady, this, [this](const QImage& frame) {
-        if (frame.size() == m_frameSize)
+    QObject::connect(m_ns.get(), &rt::NetStream::frameReady, this, [this] {
+        if (!m_ns || m_ns->sourceSize() == m_frameSize)
             return;
-        m_frameSize = frame.size();
+        m_frameSize = m_ns->sourceSize();
         fitPicture();
     });
     m_ns->play(streamName);

@@ -162,6 +162,6 @@ private:
     qreal m_bandWidth = 0;
     qreal m_bandHeight = 0;
     QRectF m_pictureBox;
-    // The size of the stream's frames, once one has come.
+    // The stream's picture size, once a frame has come.
     QSize m_frameSize;
 };
