@@ -46,4 +46,27 @@ void BM_DealerFrameWhileDealing(benchmark::State& state)
 }
 BENCHMARK(BM_DealerFrameWhileDealing)->Unit(benchmark::kMillisecond);
 
+// The dealer at rest with a hand's six cards down, repainted because something else in the
+// band changed (the countdown, the title): nothing of the dealer moved.
+void BM_DealerRepaintAtRest(benchmark::State& state)
+{
+    rt::ManualClock clock;
+    rt::ClockScope scope(clock);
+    rt::Stage stage(rt::Stage::Metrics{QSize(640, 960), 320});
+    auto* dealer = new DealerAction(&stage.layer(rt::Stage::Layer::Screen));
+    dealer->setScale(1.6);
+    dealer->show();
+    for (int card = 0; card < 6; ++card) {
+        dealer->sendPoker(card % 2, card / 2 + 1, card * 7 % 52);
+        clock.advance(3000);
+    }
+    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing);
+        stage.scene().render(&painter, QRectF(0, 0, 640, 480), QRectF(0, 0, 640, 480));
+    }
+}
+BENCHMARK(BM_DealerRepaintAtRest)->Unit(benchmark::kMicrosecond);
+
 } // namespace

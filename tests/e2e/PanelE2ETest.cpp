@@ -1,9 +1,10 @@
 // The lower panel in the whole client, under its driver. Against a scripted
 // hall and room: every area tapped with every chip puts exactly its seven bytes
 // on the wire, one bet at a time, and refusals come back as warnings. Against the
-// table simulator: a player bets, and the totals, the balance and the settlement
-// follow the simulator's rules; the winning totals blink; a hand's cards appear
-// in their places with the points sounds.
+// table simulator: a player bets on every area, wins on some and loses on others,
+// and the totals, the balance and the pay follow the standard rules; every
+// winning total blinks and no other; the hand's cards lie in their places with
+// one points sound each, the losing side greyed.
 
 #include "support/DrivenApp.h"
 #include "support/HttpStub.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -93,6 +95,29 @@ int chipLabelled(const QJsonObject& state, const QString& label)
             return path.section('/', -2, -2).mid(4).toInt();
     }
     return 0;
+}
+
+// The item whose path ends with suffix ("betBar/info_txt"), or an empty object;
+// its place in the stacking order (bottom first) in *index.
+QJsonObject itemAt(const QJsonObject& state, const QString& suffix, int* index = nullptr)
+{
+    const QJsonArray items = state["items"].toArray();
+    for (int i = 0; i < items.size(); ++i) {
+        const QJsonObject o = items[i].toObject();
+        const QString path = o["path"].toString();
+        if (path == suffix || path.endsWith(QLatin1Char('/') + suffix)) {
+            if (index)
+                *index = i;
+            return o;
+        }
+    }
+    return {};
+}
+
+QPointF topLeft(const QJsonObject& item)
+{
+    const QJsonArray r = item["rect"].toArray();
+    return {r[0].toDouble(), r[1].toDouble()};
 }
 
 bool barOn(const QJsonObject& state)
@@ -362,6 +387,14 @@ TEST_F(SimulatorPlayTest, BetsTotalsBalanceAndSettlementFollowTheRules)
         [&](const QJsonObject& s) { return text(s, "point_txt") == QString::number(start - staked); }));
     app.png(kArtifacts + "e2e_sim_bets.png");
 
+    // Once the cards are coming, the player turns to the betting bar to watch the
+    // settlement there (a hidden bar would hide its totals too).
+    ASSERT_TRUE(app.waitFor(
+        [](const QJsonObject& s) { return !itemAt(s, QStringLiteral("b_pais/pai4")).isEmpty(); }, 60000));
+    app.tap("XiazhuMC");
+    ASSERT_TRUE(
+        app.waitFor([](const QJsonObject& s) { return DrivenApp::item(s, "betBar")["visible"].toBool(); }));
+
     // The cards come with their points sounds; the settlement pays by the rules.
     std::optional<tablesim::HandOutcome> outcome;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (outcome = outcomeOf(sim.log(), round)).has_value(); }, 90000))
@@ -376,23 +409,101 @@ TEST_F(SimulatorPlayTest, BetsTotalsBalanceAndSettlementFollowTheRules)
         10000))
         << "expected " << start - staked + returned << ", shown " << shownBalance();
 
-    // The winner's total blinks: hidden for a moment within two seconds.
-    const char* winnerTotal = outcome->winner == 1 ? "p_txt" : outcome->winner == 2 ? "b_txt" : "t_txt";
-    const bool hidden =
-        QTest::qWaitFor([&] { return !DrivenApp::item(app.state(), winnerTotal)["visible"].toBool(); }, 2500);
-    EXPECT_TRUE(hidden) << winnerTotal;
+    // The player both won and lost on this hand.
+    int won = 0;
+    int lost = 0;
+    for (int area = 0; area < 5; ++area) {
+        const qint64 stake = stakes[size_t(area)];
+        const qint64 back = tablesim::BetBook::returnFor(area, stake, *outcome);
+        won += stake > 0 && back > stake;
+        lost += stake > 0 && back == 0;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
+    const qint64 net = returned - staked;
+    EXPECT_EQ(itemAt(app.state(), "betBar/info_txt")["text"].toString(),
+              net > 0 ? "Win/Lose of this hand" + QString::number(net) : QStringLiteral("Stop betting"));
 
+    // The hand's cards: one points sound per card, each card at its place in its
+    // row in deal order, the losing row (both on a tie) greyed at alpha 0.8.
     const QJsonArray sounds = app.send({{"cmd", "sounds"}})["sounds"].toArray();
     QStringList names;
     for (const QJsonValue& v : sounds)
         names << v.toString();
-    const auto pointsSounds = names.filter(QRegularExpression(QStringLiteral("^(p|b)_[0-9]$")));
-    EXPECT_GE(pointsSounds.size(), 4) << names.join(',').toStdString();
     EXPECT_TRUE(names.contains("w" + QString::number(outcome->winner))) << names.join(',').toStdString();
     const QJsonObject state = app.state();
     EXPECT_EQ(DrivenApp::item(state, "ppoint_mc")["frame"].toInt(), outcome->playerPoints + 1);
     EXPECT_EQ(DrivenApp::item(state, "bpoint_mc")["frame"].toInt(), outcome->bankerPoints + 1);
+    const QJsonObject panel = DrivenApp::item(state, "paimc");
+    const double unit = panel["rect"].toArray()[2].toDouble() / 320; // the panel's art is 320 wide
+    const double shown = panel["opacity"].toDouble();
+    const QPointF places[] = {{0, 0}, {47, 0}, {25, 18}};
+    const struct
+    {
+        const char* row;
+        const char* sound;
+        int firstPosition;
+        bool faded;
+        QPointF rowAt; // the row's place on the panel
+    } sides[] = {{"p_pais", "p_", 1, outcome->winner != 1, {11.95, 35}},
+                 {"b_pais", "b_", 2, outcome->winner != 2, {211.95, 35}}};
+    const QPointF origin = topLeft(itemAt(state, "p_pais/pai1"));
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.row);
+        const QStringList dealt =
+            names.filter(QRegularExpression(QStringLiteral("^%1[0-9]$").arg(side.sound)));
+        ASSERT_GE(dealt.size(), 2) << names.join(',').toStdString();
+        ASSERT_LE(dealt.size(), 3) << names.join(',').toStdString();
+        int below = -1;
+        for (int i = 0; i < dealt.size(); ++i) {
+            const QString name = QStringLiteral("%1/pai%2").arg(side.row).arg(side.firstPosition + 2 * i);
+            int index = -1;
+            const QJsonObject card = itemAt(state, name, &index);
+            ASSERT_FALSE(card.isEmpty()) << name.toStdString();
+            const QPointF expected = origin + (side.rowAt - QPointF(11.95, 35) + places[i]) * unit;
+            EXPECT_NEAR(topLeft(card).x(), expected.x(), 1.0) << name.toStdString();
+            EXPECT_NEAR(topLeft(card).y(), expected.y(), 1.0) << name.toStdString();
+            EXPECT_GT(index, below) << name.toStdString() << " lies over the cards dealt before it";
+            below = index;
+            EXPECT_NEAR(card["opacity"].toDouble(), shown * (side.faded ? 0.8 : 1.0), 0.002)
+                << name.toStdString();
+        }
+        EXPECT_TRUE(
+            itemAt(state, QStringLiteral("%1/pai%2").arg(side.row).arg(side.firstPosition + 2 * dealt.size()))
+                .isEmpty())
+            << "no card beyond those dealt";
+    }
     app.png(kArtifacts + "e2e_sim_settled.png");
+    // Every winning total blinks (hidden for a moment within two seconds), no other
+    // does, and then all five stay shown.
+    QStringList winners{outcome->winner == 1 ? "p_txt" : outcome->winner == 2 ? "b_txt" : "t_txt"};
+    if (outcome->pairFlag & 2)
+        winners << "pp_txt";
+    if (outcome->pairFlag & 1)
+        winners << "bp_txt";
+    QStringList blinked;
+    QTest::qWaitFor(
+        [&] {
+            const QJsonObject s = app.state();
+            for (const AreaName& area : kAreas) {
+                const QString total = QString::fromLatin1(area.total);
+                if (!blinked.contains(total) && !DrivenApp::item(s, total)["visible"].toBool())
+                    blinked << total;
+            }
+            return std::all_of(winners.begin(), winners.end(),
+                               [&](const QString& w) { return blinked.contains(w); });
+        },
+        2500);
+    winners.sort();
+    blinked.sort();
+    EXPECT_EQ(blinked.join(QLatin1Char(',')).toStdString(), winners.join(QLatin1Char(',')).toStdString());
+    EXPECT_TRUE(app.waitFor([](const QJsonObject& s) {
+        for (const AreaName& area : kAreas) {
+            if (!DrivenApp::item(s, QString::fromLatin1(area.total))["visible"].toBool())
+                return false;
+        }
+        return true;
+    }));
 }
 
 } // namespace

@@ -106,6 +106,8 @@ CountDownDigits::CountDownDigits(QGraphicsItem* parent) : rt::MovieClip(parent)
     setTotalFrames(kFrames);
     setNaturalSize(QSizeF(kSizePx, kSizePx));
     setMouseEnabled(false);
+    // Drawn again only when the number changes, not for every video frame under it.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 CountDownDigits::~CountDownDigits() = default;

@@ -21,6 +21,8 @@ CountDownMC::CountDownMC(QGraphicsItem* parent) : rt::MovieClip(parent)
     setObjectName(QStringLiteral("timer_mc"));
     setNaturalSize(QSizeF(CountDownDigits::kSizePx, CountDownDigits::kSizePx));
     setMouseEnabled(false);
+    // The badge sits on the video: kept as a picture, not drawn again for every frame under it.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     _mc = new CountDownDigits(this);
     _mc->gotoAndStop(1);
 }

@@ -49,6 +49,8 @@ bool PaiContainer::addPai(std::unique_ptr<PaiMC> pai)
     const auto& positions = pai->position % 2 == 1 ? playerPositionArr : bankerPositionArr;
     const auto place = std::find(positions.begin(), positions.end(), pai->position) - positions.begin();
     PaiMC* card = pai.release();
+    // Named by its deal position, so the driver and the tests can find it.
+    card->setObjectName(QStringLiteral("pai") + QString::number(card->position));
     card->setParentItem(this);
     card->setScale(kCardScale);
     card->setPos(points[size_t(place)]);

@@ -33,7 +33,8 @@ public:
     // A deal position that has a place: 1..6.
     static bool isDealPosition(int position) { return position >= 1 && position <= 6; }
 
-    // Shows the card at its place; false (and the card is dropped) for a position outside 1..6.
+    // Shows the card at its place, named "pai" + its deal position; false (and the
+    // card is dropped) for a position outside 1..6.
     bool addPai(std::unique_ptr<PaiMC> pai);
     // Moves the card at that deal position, if any, to the top of the row.
     void updataPaiLayer(int position);

@@ -110,8 +110,12 @@ TEST_F(PaisMCTest, CardsTakeTheirPlacesWithPointsAndSounds)
     expectRow(*panel.p_pais(), {{7, 1, {0, 0}}, {3, 3, {47, 0}}, {12, 5, {25, 18}}});
     expectRow(*panel.b_pais(), {{20, 2, {0, 0}}, {45, 4, {47, 0}}, {30, 6, {25, 18}}});
     EXPECT_EQ(panel.bpoint_mc()->currentFrame(), 10);
-    for (PaiMC* p : panel.p_pais()->cards())
-        EXPECT_DOUBLE_EQ(p->scale(), PaiContainer::kCardScale);
+    for (PaiContainer* side : {panel.p_pais(), panel.b_pais()}) {
+        for (PaiMC* p : side->cards()) {
+            EXPECT_DOUBLE_EQ(p->scale(), PaiContainer::kCardScale);
+            EXPECT_EQ(p->objectName(), QStringLiteral("pai%1").arg(p->position));
+        }
+    }
 }
 
 TEST_F(PaisMCTest, ReplacedCardKeepsItsPlaceAndTheRowIsRestacked)

@@ -244,14 +244,15 @@ void BetBar::onClearAllBetResult(const ClearBetResultData& result)
 {
     if (!result.accepted())
         return;
-    // A late answer after betting closed empties the areas but does not reopen them.
-    const bool open = m_state.betAble();
+    if (m_state.betAble()) {
+        reset();
+        return;
+    }
+    // A late answer after betting closed: the server has emptied the areas, but
+    // betting stays closed and no "please bet" or tab change is announced.
     m_state.reset();
-    dispatchEvent(NEW_BET);
     for (Area area : BetBarState::kArtOrder)
         showTotal(area);
-    if (open)
-        setBetAble(true);
 }
 
 void BetBar::onBetResult(const BetResultData& result)

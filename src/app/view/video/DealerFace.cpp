@@ -17,6 +17,8 @@ DealerFace::DealerFace(QGraphicsItem* parent) : rt::MovieClip(parent)
     setNaturalSize(kHeadBox.size());
     setTotalFrames(DealerTimeline::kFaceFrames);
     setMouseEnabled(false);
+    // Drawn again when it blinks or smiles, not whenever the band repaints.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 DealerFace::~DealerFace() = default;

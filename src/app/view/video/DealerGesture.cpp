@@ -9,6 +9,7 @@ DealerGesture::DealerGesture(Gesture gesture, QGraphicsItem* parent)
     setNaturalSize(DealerArt::kSize);
     setTotalFrames(DealerTimeline::frameCount(gesture));
     setMouseEnabled(false);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 DealerGesture::~DealerGesture() = default;

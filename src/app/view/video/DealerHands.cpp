@@ -9,6 +9,8 @@ DealerHands::DealerHands(QGraphicsItem* parent) : rt::MovieClip(parent)
     setNaturalSize(DealerArt::kSize);
     setTotalFrames(DealerTimeline::kHandFrames);
     setMouseEnabled(false);
+    // Arms at rest are drawn again only when they move, not whenever the band repaints.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     using Gesture = DealerTimeline::Gesture;
     const Gesture all[] = {Gesture::Prepare,   Gesture::Send,      Gesture::Recover,
                            Gesture::PlayerWin, Gesture::BankerWin, Gesture::Tie};

@@ -7,6 +7,7 @@
 #include "Param.h"
 #include "events/AddBetFailEvent.h"
 #include "events/BetStakeEvent.h"
+#include "utils/ResourceUtilImp.h"
 #include "view/Langnage.h"
 #include "view/bet/BetBarButton.h"
 #include "view/bet/Icons.h"
@@ -20,6 +21,7 @@
 #include "runtime/core/Event.h"
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/TextField.h"
+#include "runtime/system/Capabilities.h"
 
 #include "support/BetTables.h"
 #include "support/EventRecorder.h"
@@ -297,7 +299,7 @@ TEST_F(BetBarTest, ClearAllSequence)
     bar->onBetStop();
     events.clear();
     bar->onClearAllBetResult(clearResult(1));
-    EXPECT_EQ(events.types(), QStringList{BetBar::NEW_BET});
+    EXPECT_TRUE(events.types().isEmpty()) << "no new-round announcement either";
     EXPECT_EQ(total(Area::Player), QStringLiteral("0"));
     EXPECT_FALSE(bar->betAble());
 }
@@ -356,22 +358,15 @@ TEST_F(BetBarTest, ChipsBeforeTheListBetNothing)
 // Pictures: the bar on and off, with totals and limits, in the four languages, at the three densities.
 TEST_F(BetBarTest, RendersForAPerson)
 {
+    // The texts the panel writes, in each language: "please bet" on, "stop betting" off.
+    rt::Capabilities::setLanguages({QStringLiteral("en")});
+    ResourceUtilImp texts;
+    ResourceUtil::setInstance(&texts);
     const struct
     {
         int frame;
         const char* lang;
-        QString info, min, max, tie, pair;
-    } langs[] = {
-        {1, "tw", QStringLiteral("請下注"), QStringLiteral("最低下注：100"), QStringLiteral("最高下注：5000"),
-         QStringLiteral("和局最高下注：1000"), QStringLiteral("對子最高下注：500")},
-        {2, "zh", QStringLiteral("请下注"), QStringLiteral("最低下注：100"), QStringLiteral("最高下注：5000"),
-         QStringLiteral("和局最高下注：1000"), QStringLiteral("对子最高下注：500")},
-        {3, "en", QStringLiteral("Please bet"), QStringLiteral("Min bet:100"), QStringLiteral("Max bet:5000"),
-         QStringLiteral("Tie max bet:1000"), QStringLiteral("Pair max bet:500")},
-        {4, "th", QStringLiteral("กรุณาวางเดิมพัน"), QStringLiteral("เดิมพันต่ำสุด:100"),
-         QStringLiteral("เดิมพันสูงสุด:5000"), QStringLiteral("เดิมพันเสมอสูงสุด:1000"),
-         QStringLiteral("เดิมพันคู่สูงสุด:500")},
-    };
+    } langs[] = {{1, "tw"}, {2, "zh"}, {3, "en"}, {4, "th"}};
     bar->onChouMa(QStringList{"100", "500", "1500", "5000", "10000", "50000"});
     bar->onNewRound();
     bar->onBetResult(betResult(1, 1500, 1));
@@ -381,13 +376,15 @@ TEST_F(BetBarTest, RendersForAPerson)
     chip(2);
     for (const auto& l : langs) {
         Langnage::setLangnage(l.frame);
-        bar->info_txt()->setText(l.info);
-        bar->minBet_txt()->setText(l.min);
-        bar->maxBet_txt()->setText(l.max);
-        bar->tieMaxBet_txt()->setText(l.tie);
-        bar->ddMaxBet_txt()->setText(l.pair);
+        texts.setLanguage(QLatin1String(l.lang));
+        bar->minBet_txt()->setText(ResourceUtil::text(QStringLiteral("msg79")) + QStringLiteral("100"));
+        bar->maxBet_txt()->setText(ResourceUtil::text(QStringLiteral("msg80")) + QStringLiteral("5000"));
+        bar->tieMaxBet_txt()->setText(ResourceUtil::text(QStringLiteral("msg81")) + QStringLiteral("1000"));
+        bar->ddMaxBet_txt()->setText(ResourceUtil::text(QStringLiteral("msg82")) + QStringLiteral("500"));
         for (bool on : {true, false}) {
             bar->setBetAble(on);
+            bar->info_txt()->setText(
+                ResourceUtil::text(on ? QStringLiteral("msg87") : QStringLiteral("msg88")));
             for (int dpi : {160, 240, 320}) {
                 const QImage img = SceneHelpers::renderItem(*bar, dpi / 160.0, QColor(0x0b, 0x3d, 0x24), 4);
                 SceneHelpers::savePng(
@@ -398,6 +395,8 @@ TEST_F(BetBarTest, RendersForAPerson)
         }
     }
     Langnage::setLangnage(2);
+    ResourceUtil::setInstance(nullptr);
+    rt::Capabilities::resetOverrides();
 }
 
 TEST_F(BetBarTest, RendersEachChipSelected)

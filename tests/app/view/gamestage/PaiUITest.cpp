@@ -224,6 +224,61 @@ TEST_F(PaiUITest, OneBetInFlight)
     EXPECT_TRUE(ui->iscanbet());
 }
 
+TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
+{
+    const auto status = [](int active) {
+        return [active](PaiUITest& t) {
+            GameInfoData s;
+            s.active = active;
+            t.route(&PaiUI::onGameInfoReturn, SocketEvent::GAME_INFO_RETURN, QVariant::fromValue(s));
+        };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(PaiUITest&)> event;
+        bool opens;
+    } cases[] = {
+        {"accepted result", [](PaiUITest& t) { t.result(1, 100, 1, 9900); }, true},
+        {"refused result", [](PaiUITest& t) { t.result(-2, 100, 1, 10000); }, true},
+        {"result for no area", [](PaiUITest& t) { t.result(1, 100, 0, 9900); }, true},
+        {"end of betting", [](PaiUITest& t) { t.route(&PaiUI::onBetStop, SocketEvent::BET_STOP); }, true},
+        {"card reveal begins", [](PaiUITest& t) { t.roomEvent(SocketEvent::BEGIN_OPEN_PAI); }, true},
+        {"status dealing", status(2), true},
+        {"status settling", status(3), true},
+        {"status intermission", status(4), true},
+        {"status betting", status(1), false},
+        {"low balance on the bar",
+         [](PaiUITest& t) {
+             Param::balance = 50;
+             t.tap(Area::Banker);
+         },
+         false},
+        {"refused clear-all", [](PaiUITest& t) { t.clearResult(-14, 10000); }, false},
+        {"accepted clear-all", [](PaiUITest& t) { t.clearResult(1, 10000); }, false},
+        {"chip list", [](PaiUITest& t) { t.route(&PaiUI::onChouMa, SocketEvent::CHOUMA, QStringList{"10"}); },
+         false},
+        {"limits",
+         [](PaiUITest& t) {
+             t.roomEvent(SocketEvent::GET_CLIENT_STAKE_LIMIT, QVariant::fromValue(tableLimits()));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sitDown();
+        Param::balance = 10000;
+        tap(Area::Player);
+        ASSERT_EQ(sent(), betBytes(1, 100));
+        ASSERT_FALSE(ui->iscanbet());
+        c.event(*this);
+        EXPECT_EQ(ui->iscanbet(), c.opens);
+        Param::balance = 10000;
+        route(&PaiUI::onNewRun, SocketEvent::NEW_ROUND, QVariant::fromValue(RoundData{}));
+        result(-3, 0, 0, 10000); // whatever is left in flight
+    }
+}
+
 TEST_F(PaiUITest, TapBeforeTheStakeListSendsNothingAndLocksNothing)
 {
     roomEvent(SocketEvent::GET_CLIENT_STAKE_LIMIT, QVariant::fromValue(tableLimits()));
@@ -253,6 +308,14 @@ TEST_F(PaiUITest, LateResultDoesNotReopenBetting)
     EXPECT_FALSE(ui->betBar()->betAble());
     EXPECT_EQ(ui->betBar()->totalText(Area::Banker)->text(), QStringLiteral("100"));
     EXPECT_EQ(Param::balance, 9900);
+
+    // A late accepted clear-all empties the areas and announces nothing.
+    clearResult(1, 10000);
+    EXPECT_EQ(barLine(), QStringLiteral("Stop betting"));
+    EXPECT_TRUE(tabs.isEmpty());
+    EXPECT_FALSE(ui->betBar()->betAble());
+    EXPECT_EQ(ui->betBar()->totalText(Area::Banker)->text(), QStringLiteral("0"));
+    EXPECT_EQ(Param::balance, 10000);
 
     for (int status : {2, 3, 4}) {
         newHand();
