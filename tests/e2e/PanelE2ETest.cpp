@@ -1,10 +1,11 @@
 // The lower panel in the whole client, under its driver. Against a scripted
 // hall and room: every area tapped with every chip puts exactly its seven bytes
-// on the wire, one bet at a time, and refusals come back as warnings. Against the
-// table simulator: a player bets on every area, wins on some and loses on others,
-// and the totals, the balance and the pay follow the standard rules; every
-// winning total blinks and no other; the hand's cards lie in their places with
-// one points sound each, the losing side greyed.
+// on the wire, one bet at a time, refusals come back as warnings, and clear-all
+// empties the areas at most every two seconds. Against the table simulator: a
+// player bets on every area, wins on some and loses on others, and the totals,
+// the balance and the pay follow the standard rules; every winning total blinks
+// and no other; the hand's cards lie in their places with one points sound each,
+// the losing side greyed.
 
 #include "support/DrivenApp.h"
 #include "support/HttpStub.h"
@@ -307,6 +308,42 @@ TEST_F(ScriptedRoomTest, OneBetInFlightAndRefusalsComeBackAsWarnings)
     ASSERT_TRUE(room.send(ServerPackets::betResult(1, balance, 500, 2)));
     ASSERT_TRUE(totalReads("b_txt", 500));
     EXPECT_FALSE(barOn(app.state()));
+}
+
+TEST_F(ScriptedRoomTest, ClearAllEmptiesTheAreasAtMostEveryTwoSeconds)
+{
+    const QByteArray clearAll = u16(45);
+    app.tap("chip2");
+    app.tap("p_btn");
+    ASSERT_TRUE(expectCommand(betBytes(1, 500)));
+    ASSERT_TRUE(room.send(ServerPackets::betResult(1, balance - 500, 500, 1)));
+    ASSERT_TRUE(totalReads("p_txt", 500));
+
+    app.tap("clear_btn");
+    ASSERT_TRUE(expectCommand(clearAll));
+    app.tap("clear_btn");
+    EXPECT_TRUE(expectNoCommand()) << "a second clear within two seconds stays local";
+    ASSERT_TRUE(room.send(ServerPackets::clearAllResult(1, balance)));
+    ASSERT_TRUE(totalReads("p_txt", 0));
+    EXPECT_TRUE(app.waitFor([&](const QJsonObject& s) {
+        return text(s, "point_txt") == QString::number(balance);
+    })) << "the title shows the balance the clear gave back";
+    EXPECT_TRUE(barOn(app.state()));
+
+    // A refused clear leaves the stakes and says so.
+    app.tap("p_btn");
+    ASSERT_TRUE(expectCommand(betBytes(1, 500)));
+    ASSERT_TRUE(room.send(ServerPackets::betResult(1, balance - 500, 500, 1)));
+    ASSERT_TRUE(totalReads("p_txt", 500));
+    QTest::qWait(2000);
+    app.tap("clear_btn");
+    ASSERT_TRUE(expectCommand(clearAll));
+    ASSERT_TRUE(room.send(ServerPackets::clearAllResult(-15, balance - 500)));
+    QJsonObject state;
+    ASSERT_TRUE(
+        app.waitFor([](const QJsonObject& s) { return !DrivenApp::popups(s).isEmpty(); }, 10000, &state));
+    EXPECT_EQ(DrivenApp::popups(state).last().toObject()["message"].toString(), "Clear bet failure!");
+    EXPECT_EQ(text(state, "p_txt"), "500");
 }
 
 // The simulator deals and pays; the client must show what it pays by its rules.

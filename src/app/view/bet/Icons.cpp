@@ -7,7 +7,10 @@
 #include <limits>
 
 namespace {
-constexpr qreal kLabelFontPx = 11;
+constexpr int kLabelFontPx = 11;
+constexpr int kMinLabelFontPx = 7;
+// How wide a label may be on the chip's face before it is drawn smaller.
+constexpr qreal kLabelRoomPx = 31;
 const QColor kLabelColour(0xff, 0xff, 0xff);
 } // namespace
 
@@ -33,7 +36,11 @@ Icons::~Icons() = default;
 void Icons::setLabel(const QString& label)
 {
     _label = label;
+    _txt->setFontSize(kLabelFontPx);
     _txt->setText(label);
+    // A long label ("12.345K") is drawn smaller rather than cut at the chip's edge.
+    for (int px = kLabelFontPx; px > kMinLabelFontPx && _txt->textSize().width() > kLabelRoomPx;)
+        _txt->setFontSize(--px);
 }
 
 void Icons::setIndex(double position)

@@ -408,6 +408,10 @@ TEST_F(BetBarTest, RendersEachChipSelected)
         const QImage img = SceneHelpers::renderItem(*bar->icons(), 2, QColor(0x0e, 0x20, 0x38), 4);
         SceneHelpers::savePng(img, QStringLiteral("panel/chips_selected_%1").arg(i + 1));
     }
+    // Labels too long for the chip's face at the usual size.
+    bar->onChouMa(QStringList{"25", "1250", "12345", "99999", "250000", "1000000"});
+    SceneHelpers::savePng(SceneHelpers::renderItem(*bar->icons(), 2, QColor(0x0e, 0x20, 0x38), 4),
+                          QStringLiteral("panel/chips_long_labels"));
 }
 
 } // namespace

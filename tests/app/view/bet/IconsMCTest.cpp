@@ -118,6 +118,18 @@ TEST(IconsMCTest, ChipLists)
         {{true, 1, "1"}, {true, 2, "2"}, {true, 3, "3"}, {true, 4, "4"}, {true, 5, "5"}, {true, 6, "6"}});
 }
 
+TEST(IconsMCTest, LongLabelsAreDrawnSmallerToFitTheChip)
+{
+    IconsMC row;
+    row.onChouMa(QStringList{"100", "1500", "12345", "1000000", "99999", "1234"});
+    for (Icons* icon : row.icons_list())
+        EXPECT_LE(icon->txt()->textSize().width(), Icons::kSizePx) << icon->label().toStdString();
+    EXPECT_EQ(row.icons_list()[1]->txt()->font().pixelSize(), 11) << "a label that fits keeps its size";
+    EXPECT_LT(row.icons_list()[2]->txt()->font().pixelSize(), 11);
+    row.onChouMa(QStringList{"100", "1500", "500"});
+    EXPECT_EQ(row.icons_list()[2]->txt()->font().pixelSize(), 11) << "a short label again: full size";
+}
+
 TEST(IconsMCTest, SelectionFollowsTheChip)
 {
     QGraphicsScene scene;

@@ -3,6 +3,8 @@
 
 #include "GameViewFixture.h"
 
+#include "Param.h"
+#include "utils/NumberText.h"
 #include "view/PaisMC.h"
 #include "view/btnbar/BtnBarBtns.h"
 #include "view/btnbar/BtnBarMC.h"
@@ -164,6 +166,8 @@ TEST_F(GameViewTableTest, TheTitleShowsEveryBalanceTheServerStandsBy)
     for (const Step& s : steps) {
         roomEvent(s.type, s.data);
         EXPECT_EQ(point(), s.point) << s.name;
+        EXPECT_EQ(numberText(Param::balance), s.point)
+            << s.name << ": the balance check uses what the title shows";
     }
     EXPECT_EQ(dialogs.calls.filter("gameResult"), QStringList{"gameResult|250"})
         << "only a win shows the hand's result";

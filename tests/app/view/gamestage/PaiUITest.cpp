@@ -317,15 +317,26 @@ TEST_F(PaiUITest, LateResultDoesNotReopenBetting)
     EXPECT_EQ(ui->betBar()->totalText(Area::Banker)->text(), QStringLiteral("0"));
     EXPECT_EQ(Param::balance, 10000);
 
-    for (int status : {2, 3, 4}) {
-        newHand();
-        GameInfoData s;
-        s.active = status;
-        route(&PaiUI::onGameInfoReturn, SocketEvent::GAME_INFO_RETURN, QVariant::fromValue(s));
-        tabs.clear();
-        result(-3, 100, 2, 9900);
-        EXPECT_FALSE(ui->betBar()->betAble()) << status;
-        EXPECT_TRUE(tabs.isEmpty()) << status;
+    // Every way betting closes (0: the end of betting, else the table's status), and
+    // either answer.
+    for (int closedBy : {0, 2, 3, 4}) {
+        for (double ret : {1.0, -3.0}) {
+            SCOPED_TRACE(testing::Message() << "closed by " << closedBy << " ret " << ret);
+            newHand();
+            if (closedBy == 0) {
+                route(&PaiUI::onBetStop, SocketEvent::BET_STOP);
+            } else {
+                GameInfoData s;
+                s.active = closedBy;
+                route(&PaiUI::onGameInfoReturn, SocketEvent::GAME_INFO_RETURN, QVariant::fromValue(s));
+            }
+            const QString line = barLine();
+            tabs.clear();
+            result(ret, 100, 2, 9900);
+            EXPECT_FALSE(ui->betBar()->betAble());
+            EXPECT_TRUE(tabs.isEmpty());
+            EXPECT_EQ(barLine(), line);
+        }
     }
 }
 
