@@ -254,7 +254,10 @@ TEST_P(ScreenPictures, EveryScreenInEveryLanguage)
         client.png(artifacts(name + "-3-desklist"));
         client.tap("tileA");
         ASSERT_TRUE(client.waitForScreen("GameView"));
-        ASSERT_TRUE(client.waitFor([](const QJsonObject& s) { return DrivenApp::popups(s).isEmpty(); }));
+        // The picture waits for the busy dialog's overlay to have faded out, not only closed.
+        ASSERT_TRUE(client.waitFor([](const QJsonObject& s) {
+            return DrivenApp::popups(s).isEmpty() && DrivenApp::item(s, "modalOverlay").isEmpty();
+        }));
         client.png(artifacts(name + "-4-game"));
         EXPECT_EQ(client.quit(), 0);
     }

@@ -130,6 +130,12 @@ TEST_F(AppDriverTest, TapGoesThroughHitTestingAndAModalOverlayBlocksIt)
     EXPECT_EQ(popups[0].toObject()["buttons"].toArray()[0].toObject()["label"].toString(), "Close");
     EXPECT_EQ(popups[0].toObject()["texts"].toArray(), QJsonArray({"Please wait"}))
         << "button labels are not texts";
+
+    // Closed: the overlay fades out but takes no touch, and the answer says so.
+    stage.popUps().removePopUp(dialog);
+    answer = run(R"({"cmd":"tap","name":"okButton"})");
+    EXPECT_TRUE(answer["hit"].toString().contains("okButton")) << answer["hit"].toString().toStdString();
+    EXPECT_EQ(clicks.count(rt::UIComponent::CLICK), 2);
 }
 
 TEST_F(AppDriverTest, TapAtAPointAndSwipe)

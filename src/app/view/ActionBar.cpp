@@ -7,6 +7,8 @@
 
 namespace {
 constexpr qreal kTextPx = 12;
+// A long name or balance is drawn smaller to stay whole in its box, down to this size.
+constexpr qreal kLeastTextPx = 8;
 constexpr qreal kUserPaddingPx = 2;
 const QColor kUserColour(0xff, 0xd2, 0x1f);
 const QColor kTextColour(0xff, 0xff, 0xff);
@@ -32,6 +34,7 @@ rt::TextField* makeText(QGraphicsItem* parent, const QString& name, const TextPl
     t->setPos(place.pos);
     t->setBox(place.box);
     t->setFontSize(kTextPx);
+    t->setMinFontSize(kLeastTextPx);
     t->setColor(colour);
     t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     t->setMouseEnabled(false);

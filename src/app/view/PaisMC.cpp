@@ -24,6 +24,8 @@ constexpr QPointF kInfoPos(8, 47.85);
 constexpr QSizeF kInfoBox(302.95, 30.4);
 constexpr qreal kInfoFontPx = 20;
 constexpr qreal kInfoPaddingPx = 2;
+// A notice too long for the line ("New game starts, please bet") is drawn smaller, never cut.
+constexpr qreal kInfoMinFontPx = 12;
 constexpr QPointF kLabelPos(130, 3);
 constexpr qreal kLabelScale = 0.424;
 constexpr qreal kLabelAlpha = 187.0 / 256.0;
@@ -64,6 +66,7 @@ PaisMC::PaisMC(QGraphicsItem* parent)
     _info_txt->setBold(true);
     _info_txt->setColor(Qt::white);
     _info_txt->setPadding(kInfoPaddingPx);
+    _info_txt->setMinFontSize(kInfoMinFontPx);
     _info_txt->setMouseEnabled(false);
 
     _label_mc->setObjectName(QStringLiteral("label_mc"));

@@ -115,6 +115,21 @@ void TextField::setPadding(qreal px)
     changed();
 }
 
+void TextField::setMinFontSize(qreal px)
+{
+    const int size = std::max(0, int(std::lround(px)));
+    if (size == m_minFontPx)
+        return;
+    m_minFontPx = size;
+    changed();
+}
+
+QFont TextField::shownFont() const
+{
+    layoutLines(m_box.isEmpty() ? -1 : std::max<qreal>(1, m_box.width() - 2 * m_padding));
+    return m_fitFont;
+}
+
 void TextField::setBox(const QSizeF& size)
 {
     if (size == m_box)
@@ -129,11 +144,28 @@ const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
     const qreal width = wrap ? maxWidth : -1;
     if (m_linesValid && m_linesWidth == width)
         return m_lines;
-    if (!m_layout) {
+    m_fitFont = m_font;
+    breakLines(width);
+    // Only the box's own lines are shrunk: measuring at another width keeps the set font.
+    const bool boxLines = !m_wrap || (wrap && maxWidth == std::max<qreal>(1, m_box.width() - 2 * m_padding));
+    if (m_minFontPx > 0 && !m_box.isEmpty() && boxLines) {
+        while (!linesFitBox() && m_fitFont.pixelSize() > m_minFontPx) {
+            m_fitFont.setPixelSize(m_fitFont.pixelSize() - 1);
+            breakLines(width);
+        }
+    }
+    m_linesWidth = width;
+    m_linesValid = true;
+    return m_lines;
+}
+
+void TextField::breakLines(qreal width) const
+{
+    if (!m_layout || m_layout->font() != m_fitFont) {
         // The text's own line breaks become forced breaks of the one layout.
         QString text = m_text;
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        m_layout = std::make_unique<QTextLayout>(text, m_font);
+        m_layout = std::make_unique<QTextLayout>(text, m_fitFont);
         QTextOption option;
         // Between words where possible; a word longer than the line (a URL) is broken inside.
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -143,16 +175,23 @@ const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
     m_lines.clear();
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(wrap ? maxWidth : kUnbounded);
+        line.setLineWidth(width > 0 ? width : kUnbounded);
         m_lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
     }
     m_layout->endLayout();
     if (m_lines.empty())
         m_lines.push_back({0, 0, 0});
-    m_linesWidth = width;
-    m_linesValid = true;
     measureInk();
-    return m_lines;
+}
+
+bool TextField::linesFitBox() const
+{
+    const QSizeF inner = m_box - QSizeF(2 * m_padding, 2 * m_padding);
+    const QFontMetricsF fm(m_fitFont);
+    const qreal h =
+        m_inkAbove + fm.height() + qreal(m_lines.size() - 1) * fm.lineSpacing() * m_lineHeight + m_inkBelow;
+    return h <= inner.height() && std::all_of(m_lines.cbegin(), m_lines.cend(),
+                                              [&](const Line& l) { return l.width <= inner.width(); });
 }
 
 void TextField::measureInk() const
@@ -163,7 +202,7 @@ void TextField::measureInk() const
     // Only combining marks stack beyond a font's box; a text without any costs nothing more.
     if (n == 0 || std::none_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isMark(); }))
         return;
-    QFontMetricsF fm(m_font);
+    QFontMetricsF fm(m_fitFont);
     // Glyph boxes relative to each line's baseline, as the lines are drawn (font ascent apart).
     auto reach = [](const QTextLine& line, bool up) {
         qreal most = 0;
@@ -185,9 +224,9 @@ void TextField::measureInk() const
 
 QSizeF TextField::textSizeForWidth(qreal width) const
 {
-    QFontMetricsF fm(m_font);
     const qreal inner = width > 0 ? std::max<qreal>(1, width - 2 * m_padding) : -1;
     const auto& lines = layoutLines(inner);
+    QFontMetricsF fm(m_fitFont);
     qreal w = 0;
     for (const Line& l : lines)
         w = std::max(w, l.width);
@@ -211,8 +250,8 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (m_text.isEmpty())
         return;
     const QRectF box = ownBounds().adjusted(m_padding, m_padding, -m_padding, -m_padding);
-    QFontMetricsF fm(m_font);
     const auto& lines = layoutLines(m_box.isEmpty() ? -1 : box.width());
+    QFontMetricsF fm(m_fitFont);
     const qreal step = fm.lineSpacing() * m_lineHeight;
     const qreal total = m_inkAbove + fm.height() + qreal(lines.size() - 1) * step + m_inkBelow;
     qreal y = box.top();
@@ -225,7 +264,7 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     // Within whatever clip the parents set (a scroller's viewport).
     if (!m_box.isEmpty())
         painter->setClipRect(ownBounds(), Qt::IntersectClip);
-    painter->setFont(m_font);
+    painter->setFont(m_fitFont);
     painter->setPen(m_color);
     painter->setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < int(lines.size()); ++i) {

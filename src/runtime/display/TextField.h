@@ -4,7 +4,9 @@
 // box (setBox) the text is laid out and clipped inside it; without one the item
 // takes the size of its text. `wordWrap` breaks lines at the box width (between
 // words, and inside a word longer than the box); without it lines break only at
-// the text's own line breaks. Lines are laid out once per text, font and width.
+// the text's own line breaks. A boxed field with a smallest font size draws a
+// text that does not fit its box smaller, down to that size, instead of cutting
+// it. Lines are laid out once per text, font and width.
 
 #include "Sprite.h"
 
@@ -52,6 +54,10 @@ public:
     // A fixed box; an empty size returns to sizing by the text.
     void setBox(const QSizeF& size);
     QSizeF box() const { return m_box; }
+    // With a box: the smallest pixel size a text that does not fit is shrunk to (0: never shrunk).
+    void setMinFontSize(qreal px);
+    // The font the text is drawn with: the set font, or smaller to fit the box.
+    QFont shownFont() const;
     // The size the text needs: at the box width when wrapping, else unbounded.
     QSizeF textSize() const;
     // The size the text needs when wrapped at width (unbounded when width <= 0 or not wrapping).
@@ -70,6 +76,8 @@ private:
     };
     // The lines at maxWidth (<= 0: unbounded), laid out again only when text, font or width change.
     const std::vector<Line>& layoutLines(qreal maxWidth) const;
+    void breakLines(qreal width) const;
+    bool linesFitBox() const;
     // How far the glyphs reach above the first line's and below the last line's font box: marks
     // stacked high by a fallback font (Thai) must not be cut off.
     void measureInk() const;
@@ -79,6 +87,9 @@ private:
     mutable qreal m_inkBelow = 0;
     QString m_text;
     QFont m_font;
+    int m_minFontPx = 0;
+    // m_font, or the smaller size the box needs; what the layout is shaped with.
+    mutable QFont m_fitFont;
     QColor m_color = Qt::black;
     Qt::Alignment m_align = Qt::AlignLeft | Qt::AlignTop;
     bool m_wrap = false;

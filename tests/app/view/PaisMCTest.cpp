@@ -5,6 +5,7 @@
 #include "view/PaisMC.h"
 #include "Param.h"
 #include "Tavrino2Lib_fla/deskLabels_83.h"
+#include "utils/ResourceUtilImp.h"
 #include "view/PaiContainer.h"
 #include "view/PaiMC.h"
 #include "vos/FaPaiData.h"
@@ -14,12 +15,15 @@
 
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/TextField.h"
+#include "runtime/system/Capabilities.h"
 
 #include "support/LogCapture.h"
 #include "support/SceneHelpers.h"
 #include "support/SoundJournal.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -277,6 +281,37 @@ TEST_F(PaisMCTest, PayloadsOfAnotherTypeDoNothing)
 namespace {
 
 // Pictures of finished hands for a person to check (build/artifacts/panel/cards_*.png).
+// The lines the panel writes here fit the box whole in every language, at the set size when they can.
+TEST_F(PaisMCTest, InfoLinesFitTheirBoxInEveryLanguage)
+{
+    rt::Capabilities::setLanguages({QStringLiteral("en")});
+    ResourceUtilImp texts;
+    ResourceUtil::setInstance(&texts);
+    rt::TextField* info = panel.info_txt();
+    const qreal setPx = info->font().pixelSize();
+    for (const char* lang : {"tw", "zh", "en", "th"}) {
+        texts.setLanguage(QLatin1String(lang));
+        for (const char* key : {"msg90", "msg91", "msg92"}) {
+            const QString line = ResourceUtil::text(QLatin1String(key));
+            info->setText(line);
+            SCOPED_TRACE(line.toStdString());
+            const QSizeF need = info->textSize();
+            // Measured sizes are whole pixels.
+            EXPECT_LE(need.width(), std::ceil(info->box().width()));
+            EXPECT_LE(need.height(), std::ceil(info->box().height()));
+            EXPECT_GE(info->shownFont().pixelSize(), 12);
+            // Thai marks stacked above the line need a little more height than the box has at 20 px.
+            if (QLatin1String(key) != QLatin1String("msg91") && QLatin1String(lang) != QLatin1String("th"))
+                EXPECT_EQ(info->shownFont().pixelSize(), setPx) << "a short line keeps its size";
+        }
+        info->setText(ResourceUtil::text(QStringLiteral("msg91")));
+        SceneHelpers::savePng(SceneHelpers::renderItem(panel, 1.5, QColor(0x0b, 0x3d, 0x24)),
+                              QStringLiteral("panel/cards_info_line_%1").arg(QLatin1String(lang)));
+    }
+    ResourceUtil::setInstance(nullptr);
+    rt::Capabilities::resetOverrides();
+}
+
 TEST_F(PaisMCTest, RendersHandsForAPerson)
 {
     const struct

@@ -29,6 +29,34 @@ TEST(TextFieldLinesTest, AWordLongerThanTheBoxIsBrokenInsideIt)
     SceneHelpers::savePng(SceneHelpers::renderItem(f, 2, Qt::white), "text/wrapped_centred");
 }
 
+TEST(TextFieldLinesTest, ATextTooLongForItsBoxIsDrawnSmallerDownToTheLeastSize)
+{
+    rt::TextField f;
+    f.setFontSize(20);
+    f.setBold(true);
+    f.setWordWrap(true);
+    f.setPadding(2);
+    f.setBox(QSizeF(300, 30));
+    const QString longLine = QStringLiteral("New game starts, please bet and good luck");
+    f.setText(longLine);
+    EXPECT_GT(f.textSize().height(), 30) << "without a least size the second line is cut";
+    EXPECT_EQ(f.shownFont().pixelSize(), 20);
+
+    f.setMinFontSize(10);
+    EXPECT_LT(f.shownFont().pixelSize(), 20);
+    EXPECT_LE(f.textSize().height(), 30);
+    EXPECT_LE(f.textSize().width(), 300);
+    EXPECT_EQ(f.font().pixelSize(), 20) << "the set size stays for the next text";
+
+    f.setText(QStringLiteral("Re-deal"));
+    EXPECT_EQ(f.shownFont().pixelSize(), 20) << "a text that fits is drawn at the set size";
+
+    f.setText(longLine + longLine + longLine);
+    EXPECT_EQ(f.shownFont().pixelSize(), 10) << "never below the least size: the rest is cut";
+    const QImage img = SceneHelpers::renderItem(f, 1, Qt::white);
+    EXPECT_FALSE(img.isNull());
+}
+
 TEST(TextFieldLinesTest, HeightForAWidthDoesNotTouchTheBox)
 {
     rt::TextField f;

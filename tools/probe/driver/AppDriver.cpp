@@ -247,7 +247,17 @@ std::optional<QPointF> AppDriver::tapPoint(const QGraphicsObject& item, QJsonObj
 QJsonValue AppDriver::hitAt(QPointF scenePos) const
 {
     QGraphicsView& view = m_target.stage->view();
-    QGraphicsItem* hit = m_target.stage->scene().itemAt(scenePos, view.transform());
+    // The item a press reaches: the topmost one that takes the button. An overlay still
+    // fading out after its dialog closed (it takes no button) is passed over, as the
+    // scene passes over it.
+    QGraphicsItem* hit = nullptr;
+    for (QGraphicsItem* item : m_target.stage->scene().items(scenePos, Qt::IntersectsItemShape,
+                                                             Qt::DescendingOrder, view.transform())) {
+        if (item->acceptedMouseButtons() & Qt::LeftButton) {
+            hit = item;
+            break;
+        }
+    }
     if (!hit)
         return QJsonValue::Null;
     QStringList names;
