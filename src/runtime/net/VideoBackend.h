@@ -84,7 +84,8 @@ public:
     // whichever thread makes it (a worker, so that the main thread never waits for the
     // dynamic loader); a call meanwhile waits for it, later ones return the same. Null
     // when the module cannot be loaded, with the reason in error; the next call tries
-    // again (the module may have been put in place since).
+    // again (the module may have been put in place since). Once the process is ending
+    // none is loaded any more.
     static VideoBackend* instance(const QStringList& places, QString* error);
     // Loads the first of the module files in places that exists; null with the reason
     // in error when none gives a backend.
@@ -93,6 +94,8 @@ public:
 
 } // namespace rt
 
-// The module's entry point: the backend, which lives as long as the process.
+// The module's entry point: the backend, which lives as long as the process. Its
+// name carries the interface's version, so a module built against another version
+// of this header (one left from an older build) is refused instead of called.
 using TavrinoVideoBackendEntry = rt::VideoBackend* (*)();
-inline constexpr const char* kTavrinoVideoBackendEntry = "tavrino_video_backend";
+inline constexpr const char* kTavrinoVideoBackendEntry = "tavrino_video_backend_2";

@@ -292,7 +292,8 @@ void FfmpegVideoBackend::play(const PlayRequest& request, PlaySink& sink, Interr
 
 } // namespace rt
 
-extern "C" Q_DECL_EXPORT rt::VideoBackend* tavrino_video_backend()
+// Named by kTavrinoVideoBackendEntry.
+extern "C" Q_DECL_EXPORT rt::VideoBackend* tavrino_video_backend_2()
 {
     static rt::FfmpegVideoBackend backend;
     return &backend;
