@@ -3,11 +3,11 @@
 // {"type":"firstFrame","epochMs":N} once the first frame was painted, then quits.
 
 #include <QApplication>
-#include <QDateTime>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -21,7 +21,9 @@ protected:
             return;
         m_painted = true;
         QTimer::singleShot(0, [] {
-            std::printf("{\"type\":\"firstFrame\",\"epochMs\":%lld}\n", QDateTime::currentMSecsSinceEpoch());
+            using namespace std::chrono;
+            const auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+            std::printf("{\"type\":\"firstFrame\",\"epochMs\":%.3f}\n", double(us) / 1000);
             std::fflush(stdout);
             QCoreApplication::quit();
         });

@@ -24,11 +24,19 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
+
+// Now, in milliseconds since the epoch, to the microsecond.
+double epochMs()
+{
+    using namespace std::chrono;
+    return double(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1000;
+}
 
 // Prints the two start-up moments, then quits.
 class StartupReport : public QObject
@@ -40,8 +48,7 @@ public:
         connect(&m_poll, &QTimer::timeout, this, [this] {
             rt::ViewNavigator& nav = m_client.tavrino().navigator();
             if (qobject_cast<LoginView*>(nav.activeView()) && !nav.inTransition() && m_painted) {
-                probe::printLine(
-                    {{"type", "loginInteractive"}, {"epochMs", double(QDateTime::currentMSecsSinceEpoch())}});
+                probe::printLine({{"type", "loginInteractive"}, {"epochMs", epochMs()}});
                 m_poll.stop();
                 QCoreApplication::quit();
             }
@@ -56,8 +63,7 @@ protected:
             m_painted = true;
             // Reported once the frame has been drawn.
             QTimer::singleShot(0, this, [] {
-                probe::printLine(
-                    {{"type", "firstFrame"}, {"epochMs", double(QDateTime::currentMSecsSinceEpoch())}});
+                probe::printLine({{"type", "firstFrame"}, {"epochMs", epochMs()}});
             });
         }
         return QObject::eventFilter(watched, event);

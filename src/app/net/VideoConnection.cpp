@@ -74,7 +74,9 @@ void VideoConnection::onNcStatus(rt::Event& event)
         decide = true;
     } else if (code == CONNECT_FAILED) {
         connecting = false;
-        Logger::warn(QStringLiteral("视讯服务器连接失败"));
+        // The reason names what failed (the server, or a video module that cannot be loaded).
+        Logger::warn(QStringLiteral("视讯服务器连接失败:") +
+                     status->info.value(QStringLiteral("description")).toString());
         decide = true;
     }
     if (!decide)

@@ -3,84 +3,14 @@
 #include "NetStatusEvent.h"
 #include "NetStream.h"
 #include "NetWorker.h"
+#include "VideoBackend.h"
 #include "runtime/core/ErrorGuard.h"
 
 #include <QUrl>
 
-#include <random>
-
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-}
-
 namespace rt {
 
-namespace {
-constexpr int kHandshakeVersion = 3;
-constexpr int kHandshakeBlockBytes = 1536;
-constexpr qint64 kMicrosecondsPerMs = 1000;
-
-QString ffmpegError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-} // namespace
-
-namespace {
-// Opens the transport and makes the RTMP handshake (C0+C1, S0+S1+S2, C2): proves
-// that an RTMP server answers. The application itself is joined by each stream.
-QString handshake(const QByteArray& transportUrl, const AVIOInterruptCB& cb)
-{
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", NetConnection::kProtocolWhitelist, 0);
-    // rtmps: the server's certificate must be one the system trusts, for its host name.
-    av_dict_set(&options, "tls_verify", "1", 0);
-    const QByteArray timeout = QByteArray::number(NetConnection::kConnectTimeoutMs * kMicrosecondsPerMs);
-    av_dict_set(&options, "rw_timeout", timeout.constData(), 0);
-    av_dict_set(&options, "timeout", timeout.constData(), 0);
-    // The handshake's small writes leave at once.
-    av_dict_set(&options, "tcp_nodelay", "1", 0);
-    AVIOContext* io = nullptr;
-    // Direct: reads and writes go straight to the socket, with no shared buffer.
-    int rc =
-        avio_open2(&io, transportUrl.constData(), AVIO_FLAG_READ_WRITE | AVIO_FLAG_DIRECT, &cb, &options);
-    av_dict_free(&options);
-    if (rc < 0)
-        return ffmpegError(rc);
-
-    QByteArray c0c1(1 + kHandshakeBlockBytes, '\0');
-    c0c1[0] = char(kHandshakeVersion);
-    std::mt19937 random(std::random_device{}());
-    for (int i = 9; i < c0c1.size(); ++i) // time and zero fields stay 0
-        c0c1[i] = char(random() & 0xff);
-    avio_write(io, reinterpret_cast<const unsigned char*>(c0c1.constData()), int(c0c1.size()));
-    avio_flush(io);
-    QByteArray answer(1 + 2 * kHandshakeBlockBytes, '\0');
-    const int got = avio_read(io, reinterpret_cast<unsigned char*>(answer.data()), int(answer.size()));
-    QString error;
-    if (got != answer.size())
-        error = got < 0 ? ffmpegError(got) : QStringLiteral("handshake cut short");
-    else if (answer[0] != char(kHandshakeVersion))
-        error = QStringLiteral("not an RTMP server");
-    else {
-        // C2 echoes S1.
-        avio_write(io, reinterpret_cast<const unsigned char*>(answer.constData()) + 1, kHandshakeBlockBytes);
-        avio_flush(io);
-        if (io->error < 0)
-            error = ffmpegError(io->error);
-    }
-    avio_closep(&io);
-    return error;
-}
-} // namespace
-
-NetConnection::NetConnection(QObject* parent) : QObject(parent)
-{
-    av_log_set_level(AV_LOG_QUIET);
-}
+NetConnection::NetConnection(QObject* parent) : QObject(parent) {}
 
 // The workers are joined as their members go, after their streams have been stopped.
 NetConnection::~NetConnection()
@@ -136,10 +66,13 @@ void NetConnection::connect(const QString& command)
 
     m_attempt = std::make_unique<NetWorker>(this);
     NetWorker* worker = m_attempt.get();
-    const QByteArray transportUrl = (transport + QStringLiteral("://") + hostPort).toUtf8();
-    worker->start([this, worker, transportUrl, gen = m_generation] {
-        const AVIOInterruptCB cb{&NetWorker::interrupt, worker};
-        const QString error = handshake(transportUrl, cb);
+    const VideoBackend::HandshakeRequest request{(transport + QStringLiteral("://") + hostPort).toUtf8(),
+                                                 kProtocolWhitelist, kConnectTimeoutMs};
+    worker->start([this, worker, request, places = VideoBackend::modulePlaces(), gen = m_generation] {
+        // The first connect loads FFmpeg here, off the main thread.
+        QString error;
+        if (VideoBackend* backend = VideoBackend::instance(places, &error))
+            error = backend->handshake(request, {&NetWorker::interrupt, worker});
         // Runs on this object's thread; "this" is only used there.
         worker->post([this, gen, error] { finishAttempt(gen, error.isEmpty(), error); });
     });

@@ -7,7 +7,7 @@
 // thread has ended: destroying a worker stops it and joins its thread, so no
 // thread outlives the object that started it. State the job shares with the
 // owner is held by both (a shared_ptr), not by the worker. Internal to the
-// runtime's video classes; FFmpeg types stay in their .cpp files.
+// runtime's video classes; FFmpeg itself stays in the video module (VideoBackend).
 
 #include <QtGlobal>
 

@@ -1,5 +1,7 @@
 #include "Capabilities.h"
 
+#include "runtime/net/VideoBackend.h"
+
 #include <QInputDevice>
 #include <QLocale>
 #include <QSysInfo>
@@ -74,7 +76,7 @@ void Capabilities::setTouchscreenType(const QString& type)
 
 bool Capabilities::hasStreamingVideo()
 {
-    return g_streamingVideo.value_or(true);
+    return g_streamingVideo ? *g_streamingVideo : VideoBackend::moduleInstalled();
 }
 
 void Capabilities::setHasStreamingVideo(bool has)

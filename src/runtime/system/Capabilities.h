@@ -29,7 +29,8 @@ public:
     static QString touchscreenType();
     static void setTouchscreenType(const QString& type);
 
-    // Whether live video streams can be played (the video decoders are built in).
+    // Whether live video streams can be played: the video module (the decoders) is
+    // installed, unless overridden.
     static bool hasStreamingVideo();
     static void setHasStreamingVideo(bool has);
 
