@@ -8,6 +8,7 @@
 #include "data/NetClient.h"
 #include "net/VideoConnection.h"
 #include "net/VideoStream.h"
+#include "view/gamestage/video/VideoMC.h"
 
 #include "runtime/core/Timing.h"
 #include "runtime/display/Video.h"
@@ -43,12 +44,10 @@ int runVideo(const QStringList& args)
     const QString url = probe::option(args, "--url");
     const int seconds = probe::option(args, "--seconds", QString::number(kDefaultSeconds)).toInt();
     const QString png = probe::option(args, "--png");
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (url.isEmpty() || slash <= 0 || slash == url.size() - 1 || seconds <= 0)
+    const VideoMC::UrlParts parts = VideoMC::splitUrl(url);
+    if (parts.rtmp.isEmpty() || parts.streamName.isEmpty() || seconds <= 0)
         return probe::usage(
             "usage: tavrino-probe video --url rtmp://HOST:PORT/APP/STREAM [--seconds N] [--png FILE]");
-    const QString connectionUrl = url.left(slash);
-    const QString streamName = url.mid(slash + 1);
 
     QObject context;
     VideoConnection connection;
@@ -66,7 +65,7 @@ int runVideo(const QStringList& args)
         stream->addEventListener(rt::NetStream::NET_STATUS, &context,
                                  [](rt::Event& e) { printStatus("stream", e); });
         video.attachNetStream(stream.get());
-        stream->play(streamName);
+        stream->play(parts.streamName);
         stream->setClient(std::make_unique<NetClient>());
     });
     connection.addEventListener(VideoConnection::ON_ERROR, &context, [&](rt::Event&) {
@@ -77,7 +76,7 @@ int runVideo(const QStringList& args)
     });
 
     connection.manualClose();
-    connection.connect(connectionUrl);
+    connection.connect(parts.rtmp);
     rt::setTimeout(qint64(seconds) * kMsPerSecond, &context, [] { QCoreApplication::quit(); });
     QCoreApplication::exec();
 

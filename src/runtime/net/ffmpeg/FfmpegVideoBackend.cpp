@@ -40,6 +40,18 @@ AVIOInterruptCB interruptCallback(VideoBackend::Interrupt interrupt)
     return AVIOInterruptCB{interrupt.callback, interrupt.opaque};
 }
 
+// The transport options of every open: the allowed protocols, a verified rtmps
+// certificate, the read and write timeout and small messages sent at once.
+void setTransportOptions(AVDictionary** options, const char* protocolWhitelist, qint64 timeoutMs)
+{
+    av_dict_set(options, "protocol_whitelist", protocolWhitelist, 0);
+    // rtmps: the server's certificate must be one the system trusts, for its host name.
+    av_dict_set(options, "tls_verify", "1", 0);
+    const QByteArray timeout = QByteArray::number(timeoutMs * kMicrosecondsPerMs);
+    av_dict_set(options, "rw_timeout", timeout.constData(), 0);
+    av_dict_set(options, "tcp_nodelay", "1", 0);
+}
+
 // Reads and decodes one play until it ends, fails or is interrupted.
 class Player
 {
@@ -91,18 +103,12 @@ bool Player::open(QString& error)
     }
     m_format->interrupt_callback = interruptCallback(m_interrupt);
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", m_request.protocolWhitelist, 0);
-    // rtmps: the server's certificate must be one the system trusts, for its host name.
-    av_dict_set(&options, "tls_verify", "1", 0);
+    setTransportOptions(&options, m_request.protocolWhitelist, m_request.readTimeoutMs);
     av_dict_set(&options, "rtmp_app", m_request.app.constData(), 0);
     av_dict_set(&options, "rtmp_playpath", m_request.playPath.constData(), 0);
     av_dict_set(&options, "rtmp_live", "live", 0);
-    const QByteArray readTimeout = QByteArray::number(m_request.readTimeoutMs * kMicrosecondsPerMs);
-    av_dict_set(&options, "rw_timeout", readTimeout.constData(), 0);
     av_dict_set(&options, "probesize", kProbeBytes, 0);
     av_dict_set(&options, "analyzeduration", kAnalyzeMicroseconds, 0);
-    // Small messages leave at once.
-    av_dict_set(&options, "tcp_nodelay", "1", 0);
     int rc = avformat_open_input(&m_format, m_request.url.constData(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) {
@@ -242,14 +248,10 @@ FfmpegVideoBackend::FfmpegVideoBackend()
 QString FfmpegVideoBackend::handshake(const HandshakeRequest& request, Interrupt interrupt)
 {
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", request.protocolWhitelist, 0);
-    // rtmps: the server's certificate must be one the system trusts, for its host name.
-    av_dict_set(&options, "tls_verify", "1", 0);
+    setTransportOptions(&options, request.protocolWhitelist, request.timeoutMs);
+    // The connect itself is bounded too.
     const QByteArray timeout = QByteArray::number(request.timeoutMs * kMicrosecondsPerMs);
-    av_dict_set(&options, "rw_timeout", timeout.constData(), 0);
     av_dict_set(&options, "timeout", timeout.constData(), 0);
-    // The handshake's small writes leave at once.
-    av_dict_set(&options, "tcp_nodelay", "1", 0);
     AVIOContext* io = nullptr;
     const AVIOInterruptCB cb = interruptCallback(interrupt);
     // Direct: reads and writes go straight to the socket, with no shared buffer.
