@@ -17,6 +17,7 @@
 #include "ServerPackets.h"
 #include "TableSetup.h"
 
+#include "app/net/NetTestSupport.h"
 #include "utils/MD5.h"
 
 #include "runtime/net/ByteArray.h"
@@ -34,6 +35,8 @@
 
 namespace {
 
+using nettest::str;
+using nettest::u16;
 using tablesim::ServerPackets;
 
 constexpr const char* kUser = "demo001";
@@ -53,19 +56,6 @@ constexpr AreaName kAreas[] = {
 };
 constexpr int kChips[] = {100, 500, 1000, 5000, 10000, 50000};
 
-QByteArray u16(int v)
-{
-    rt::ByteArray b;
-    b.writeShort(v);
-    return b.data();
-}
-
-QByteArray str(const QString& s)
-{
-    const QByteArray utf8 = s.toUtf8();
-    return u16(int(utf8.size())) + utf8;
-}
-
 QByteArray betBytes(int code, qint32 amount)
 {
     rt::ByteArray b;
@@ -77,7 +67,8 @@ QByteArray betBytes(int code, qint32 amount)
 
 QByteArray loginBytes()
 {
-    return str(QString::fromLatin1(kUser)) + str(MD5::hash(QString::fromLatin1(kPassword)).toUpper());
+    return nettest::loginPacket(QString::fromLatin1(kUser),
+                                MD5::hash(QString::fromLatin1(kPassword)).toUpper());
 }
 
 QString text(const QJsonObject& state, const char* name)
@@ -127,18 +118,6 @@ bool barOn(const QJsonObject& state)
     return bar["visible"].toBool() && bar["enabled"].toBool();
 }
 
-// Logs in and enters table A.
-void enterTable(DrivenApp& app)
-{
-    ASSERT_TRUE(app.waitForScreen("LoginView")) << app.log().toStdString();
-    app.type("name_txt", kUser);
-    app.type("pass_txt", kPassword);
-    app.tap("okButton");
-    ASSERT_TRUE(app.waitForScreen("DeskListView"));
-    app.tap("tileA");
-    ASSERT_TRUE(app.waitForScreen("GameView"));
-}
-
 // A scripted hall and room behind a stub web service.
 class ScriptedRoomTest : public ::testing::Test
 {
@@ -162,9 +141,7 @@ protected:
         options.streamingVideo = false;
         QString error;
         ASSERT_TRUE(app.start(options, &error)) << error.toStdString();
-        enterTable(app);
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(app.enterTable(kUser, kPassword));
         logIn();
     }
 
@@ -361,7 +338,7 @@ protected:
         options.webHost = sim.webHost();
         options.streamingVideo = false;
         ASSERT_TRUE(app.start(options, &error)) << error.toStdString();
-        enterTable(app);
+        ASSERT_TRUE(app.enterTable(kUser, kPassword));
     }
 
     qint64 shownBalance() { return text(app.state(), "point_txt").toLongLong(); }

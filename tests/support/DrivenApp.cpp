@@ -117,6 +117,22 @@ bool DrivenApp::waitForScreen(const QString& screen, int timeoutMs)
         timeoutMs);
 }
 
+::testing::AssertionResult DrivenApp::enterTable(const QString& user, const QString& password,
+                                                 const QString& tile)
+{
+    if (!waitForScreen(QStringLiteral("LoginView")))
+        return ::testing::AssertionFailure() << "no login screen\n" << log().toStdString();
+    type(QStringLiteral("name_txt"), user);
+    type(QStringLiteral("pass_txt"), password);
+    tap(QStringLiteral("okButton"));
+    if (!waitForScreen(QStringLiteral("DeskListView")))
+        return ::testing::AssertionFailure() << "no table list after logging in as " << user.toStdString();
+    tap(tile);
+    if (!waitForScreen(QStringLiteral("GameView")))
+        return ::testing::AssertionFailure() << "no game screen after tapping " << tile.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 QJsonObject DrivenApp::item(const QJsonObject& state, const QString& name)
 {
     QJsonObject found;

@@ -10,6 +10,8 @@
 //   app.waitForScreen("LoginView");
 //   app.type("name_txt", "demo001"); app.type("pass_txt", "demo01"); app.tap("okButton");
 //   app.waitForScreen("DeskListView");
+//   // or all of it and on to a table:
+//   ASSERT_TRUE(app.enterTable("demo001", "demo01"));
 
 #include <QJsonObject>
 #include <QProcess>
@@ -17,6 +19,8 @@
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -66,6 +70,9 @@ public:
                  QJsonObject* last = nullptr);
     // The screen of that class is shown and no slide is running.
     bool waitForScreen(const QString& screen, int timeoutMs = 15000);
+    // From the login screen: logs in as user and taps the table's tile, up to the game screen.
+    ::testing::AssertionResult enterTable(const QString& user, const QString& password,
+                                          const QString& tile = QStringLiteral("tileA"));
 
     // The topmost visible item of that name in a state, or an empty object.
     static QJsonObject item(const QJsonObject& state, const QString& name);
