@@ -18,28 +18,42 @@ namespace {
 
 constexpr int kFramesPerDeal = 25;
 
-void BM_DealerFrameWhileDealing(benchmark::State& state)
+// The band's dealer, shown, on a stage of its own under a virtual clock.
+struct DealerOnStage
 {
     rt::ManualClock clock;
-    rt::ClockScope scope(clock);
-    rt::Stage stage(rt::Stage::Metrics{QSize(640, 960), 320});
-    auto* dealer = new DealerAction(&stage.layer(rt::Stage::Layer::Screen));
-    dealer->setScale(1.6);
-    dealer->show();
-    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
+    rt::ClockScope scope{clock};
+    rt::Stage stage{rt::Stage::Metrics{QSize(640, 960), 320}};
+    DealerAction* dealer = new DealerAction(&stage.layer(rt::Stage::Layer::Screen));
+    QImage target{640, 480, QImage::Format_ARGB32_Premultiplied};
+
+    DealerOnStage()
+    {
+        dealer->setScale(1.6);
+        dealer->show();
+    }
+    void paint()
+    {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing);
+        stage.scene().render(&painter, QRectF(0, 0, 640, 480), QRectF(0, 0, 640, 480));
+    }
+};
+
+void BM_DealerFrameWhileDealing(benchmark::State& state)
+{
+    DealerOnStage band;
     int frame = 0;
     for (auto _ : state) {
         if (frame % kFramesPerDeal == 0) {
             const int card = frame / kFramesPerDeal;
-            dealer->sendPoker(card % 2, card / 2 % 3 + 1, card % 52);
+            band.dealer->sendPoker(card % 2, card / 2 % 3 + 1, card % 52);
         }
         ++frame;
-        const qint64 beats = stage.frameClock().frameCount();
-        while (stage.frameClock().frameCount() == beats)
-            clock.advance(1);
-        QPainter painter(&target);
-        painter.setRenderHint(QPainter::Antialiasing);
-        stage.scene().render(&painter, QRectF(0, 0, 640, 480), QRectF(0, 0, 640, 480));
+        const qint64 beats = band.stage.frameClock().frameCount();
+        while (band.stage.frameClock().frameCount() == beats)
+            band.clock.advance(1);
+        band.paint();
     }
     state.counters["frames_per_s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -50,22 +64,13 @@ BENCHMARK(BM_DealerFrameWhileDealing)->Unit(benchmark::kMillisecond);
 // band changed (the countdown, the title): nothing of the dealer moved.
 void BM_DealerRepaintAtRest(benchmark::State& state)
 {
-    rt::ManualClock clock;
-    rt::ClockScope scope(clock);
-    rt::Stage stage(rt::Stage::Metrics{QSize(640, 960), 320});
-    auto* dealer = new DealerAction(&stage.layer(rt::Stage::Layer::Screen));
-    dealer->setScale(1.6);
-    dealer->show();
+    DealerOnStage band;
     for (int card = 0; card < 6; ++card) {
-        dealer->sendPoker(card % 2, card / 2 + 1, card * 7 % 52);
-        clock.advance(3000);
+        band.dealer->sendPoker(card % 2, card / 2 + 1, card * 7 % 52);
+        band.clock.advance(3000);
     }
-    QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        painter.setRenderHint(QPainter::Antialiasing);
-        stage.scene().render(&painter, QRectF(0, 0, 640, 480), QRectF(0, 0, 640, 480));
-    }
+    for (auto _ : state)
+        band.paint();
 }
 BENCHMARK(BM_DealerRepaintAtRest)->Unit(benchmark::kMicrosecond);
 
