@@ -58,14 +58,20 @@ void GView::onBackKey(rt::KeyboardEvent& event)
     event.preventDefault();
 }
 
-bool GView::viewMenuOpen() const
+rt::ViewMenu* GView::viewMenu() const
 {
     rt::Stage* s = stage();
     if (!s)
-        return false;
+        return nullptr;
     for (QGraphicsItem* item : s->layer(rt::Stage::Layer::Menu).childItems()) {
-        if (auto* menu = qobject_cast<rt::ViewMenu*>(item->toGraphicsObject()); menu && menu->viewMenuOpen())
-            return true;
+        if (auto* menu = qobject_cast<rt::ViewMenu*>(item->toGraphicsObject()))
+            return menu;
     }
-    return false;
+    return nullptr;
+}
+
+bool GView::viewMenuOpen() const
+{
+    const rt::ViewMenu* menu = viewMenu();
+    return menu && menu->viewMenuOpen();
 }

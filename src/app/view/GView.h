@@ -15,6 +15,7 @@
 namespace rt {
 class Event;
 class KeyboardEvent;
+class ViewMenu;
 } // namespace rt
 
 class GView : public rt::View
@@ -40,6 +41,8 @@ protected:
     // The screen's BACK; the base stops the key there.
     virtual void onBackKey(rt::KeyboardEvent& event);
 
+    // The application's options menu on this screen's stage, or null.
+    rt::ViewMenu* viewMenu() const;
     // Whether the application's options menu is open.
     bool viewMenuOpen() const;
 

@@ -644,16 +644,12 @@ void GameView::showExitMenu()
 
 void GameView::showMenu()
 {
-    rt::Stage* stage = rt::Stage::of(this);
-    if (!stage)
+    if (!stage())
         return;
     showSoundIcon();
-    // The application's options menu lives on the stage's menu layer.
-    for (QGraphicsItem* item : stage->layer(rt::Stage::Layer::Menu).childItems()) {
-        if (auto* menu = qobject_cast<rt::ViewMenu*>(item->toGraphicsObject())) {
-            menu->setItems(viewMenuItems());
-            menu->setViewMenuOpen(true);
-        }
+    if (rt::ViewMenu* menu = viewMenu()) {
+        menu->setItems(viewMenuItems());
+        menu->setViewMenuOpen(true);
     }
 }
 

@@ -33,8 +33,6 @@ TableDialogs::BoxId PopupTableDialogs::open(const QString& type, const QString& 
     // Boxes that closed themselves are forgotten here.
     std::erase_if(m_boxes, [](const auto& entry) { return entry.second.isNull(); });
     MessageBox* box = MessageBox::show(type, iconClass(icon), title, message);
-    if (!box)
-        return 0;
     if (answer) {
         box->addEventListener(answerType, context,
                               [context = QPointer<QObject>(context), answer](rt::Event&) {

@@ -2,6 +2,7 @@
 
 #include "ApplicationServices.h"
 #include "Param.h"
+#include "PlatformRules.h"
 #include "utils/TextBinder.h"
 
 #include "runtime/ui/Button.h"
@@ -55,8 +56,8 @@ void ReturnWin::closeIfOpen()
 
 void ReturnWin::onComplete()
 {
-    // iOS applications do not end themselves.
-    if (Param::platform() == QLatin1String("ios")) {
+    // Where the application cannot end itself, there is no exit to offer.
+    if (PlatformRules::exitsByDialog(Param::platform())) {
         contentGroup()->removeElement(exit_btn);
         exit_btn->deleteLater();
         exit_btn = nullptr;

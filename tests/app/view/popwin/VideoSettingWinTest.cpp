@@ -22,24 +22,37 @@ struct ViewState
     qreal camera;
 };
 
-QStringList selectedOf(const VideoSettingWin& w)
+// Names of the dialog's choices for which `has` holds, in screen order.
+template <typename Pred> QStringList choicesWhere(const VideoSettingWin& w, Pred has)
 {
     QStringList out;
     for (rt::RadioButton* b :
          {w.close1, w.close2, w.line1, w.line2, w.quality1, w.quality2, w.camera1, w.camera2})
-        if (b->selected())
+        if (has(*b))
             out << b->objectName();
     return out;
 }
 
+QStringList selectedOf(const VideoSettingWin& w)
+{
+    return choicesWhere(w, [](const rt::RadioButton& b) { return b.selected(); });
+}
+
 QStringList enabledOf(const VideoSettingWin& w)
 {
-    QStringList out;
-    for (rt::RadioButton* b :
-         {w.close1, w.close2, w.line1, w.line2, w.quality1, w.quality2, w.camera1, w.camera2})
-        if (b->isEnabled())
-            out << b->objectName();
-    return out;
+    return choicesWhere(w, [](const rt::RadioButton& b) { return b.isEnabled(); });
+}
+
+// Installs a fake view holding `state`, or none when there is no state.
+void installView(std::optional<FakeVideoView>& view, const std::optional<ViewState>& state)
+{
+    if (!state)
+        return;
+    view.emplace();
+    view->closed = state->closed;
+    view->lineIndex = state->line;
+    view->highQuality = state->high;
+    view->cameraIndex = state->camera;
 }
 
 const QStringList kAll{"close1", "close2", "line1", "line2", "quality1", "quality2", "camera1", "camera2"};
@@ -74,13 +87,7 @@ TEST(VideoSettingWinTest, OpensOnTheViewsChoiceWithHighMeaningTheHighQualityStre
     for (const auto& r : rows) {
         DialogStage s;
         std::optional<FakeVideoView> view;
-        if (r.view) {
-            view.emplace();
-            view->closed = r.view->closed;
-            view->lineIndex = r.view->line;
-            view->highQuality = r.view->high;
-            view->cameraIndex = r.view->camera;
-        }
+        installView(view, r.view);
         VideoSettingWin* win = VideoSettingWin::show();
         s.settle();
         EXPECT_EQ(selectedOf(*win), r.selected) << r.what;
@@ -118,13 +125,7 @@ TEST(VideoSettingWinTest, OkHandsTheChoiceToTheViewAndCloses)
     for (const auto& r : rows) {
         DialogStage s;
         std::optional<FakeVideoView> view;
-        if (r.view) {
-            view.emplace();
-            view->closed = r.view->closed;
-            view->lineIndex = r.view->line;
-            view->highQuality = r.view->high;
-            view->cameraIndex = r.view->camera;
-        }
+        installView(view, r.view);
         VideoSettingWin* win = VideoSettingWin::show();
         s.settle();
         for (const QString& name : r.taps)

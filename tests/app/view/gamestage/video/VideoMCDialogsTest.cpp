@@ -16,32 +16,18 @@
 
 #include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
+#include "support/VideoConfigs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Two lines; stream T-line-quality-camera, quality 0 being the high-quality one.
-std::shared_ptr<VideoConfig> twoLines()
-{
-    auto cfg = std::make_shared<VideoConfig>();
-    for (int line = 0; line < 2; ++line) {
-        VideoConfig::Line l;
-        for (int q = 0; q < 2; ++q)
-            for (int c = 0; c < 2; ++c)
-                l[size_t(q)][size_t(c)] =
-                    QStringLiteral("rtmp://127.0.0.1:9/live/T-%1-%2-%3").arg(line).arg(q).arg(c);
-        cfg->list.push_back(l);
-    }
-    return cfg;
-}
 
 class VideoMCDialogsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Param::videocfg = twoLines();
+        Param::videocfg = videoLines(2);
         Param::stageWidth = 480;
         Param::stageHeight = 800;
         view = new VideoMC(&s.stage->layer(rt::Stage::Layer::Screen));

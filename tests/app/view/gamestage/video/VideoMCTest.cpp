@@ -29,6 +29,7 @@
 #include "support/FakeQuestionVideo.h"
 #include "support/FakeSoundBackend.h"
 #include "support/LogCapture.h"
+#include "support/VideoConfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,7 @@ using FakeBox = FakeQuestionBox;
 // A table with two lines; line 1 has no low-quality video for camera 2.
 std::shared_ptr<VideoConfig> twoLines()
 {
-    auto cfg = std::make_shared<VideoConfig>();
-    for (int line = 0; line < 2; ++line) {
-        VideoConfig::Line l;
-        for (int q = 0; q < 2; ++q)
-            for (int c = 0; c < 2; ++c)
-                l[size_t(q)][size_t(c)] =
-                    QStringLiteral("rtmp://127.0.0.1:9/live/T-%1-%2-%3").arg(line).arg(q).arg(c);
-        cfg->list.push_back(l);
-    }
+    auto cfg = videoLines(2);
     cfg->list[1][1][1].clear();
     return cfg;
 }
