@@ -176,6 +176,8 @@ void PaiUI::showClearFail(int code)
 
 void PaiUI::onNewRun(rt::Event& event)
 {
+    // A new hand: a bet of the last one that got no answer will not get one now.
+    _iscanbet = true;
     _paimc->onNewRun();
     setPaiLine(QStringLiteral("msg91"));
     towantindex(kTabBetting);

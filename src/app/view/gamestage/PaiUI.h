@@ -11,7 +11,7 @@
 // Money: only a result with ret 1 is an accepted bet or clear. The balance of
 // every accepted bet, accepted clear and settlement goes to Param::balance. The
 // one-bet gate closes only when bytes go to the socket, and opens only on a bet
-// result or the end of the betting phase. Main thread only.
+// result, the end of the betting phase or a new hand. Main thread only.
 
 #include "runtime/ui/UIComponent.h"
 

@@ -224,7 +224,7 @@ TEST_F(PaiUITest, OneBetInFlight)
     EXPECT_TRUE(ui->iscanbet());
 }
 
-TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
+TEST_F(PaiUITest, GateOpensOnlyOnAResultTheEndOfBettingOrANewRound)
 {
     const auto status = [](int active) {
         return [active](PaiUITest& t) {
@@ -248,6 +248,8 @@ TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
         {"status settling", status(3), true},
         {"status intermission", status(4), true},
         {"status betting", status(1), false},
+        // A server that starts hands without closing betting must not lock betting for good.
+        {"new round", [](PaiUITest& t) { t.newHand(); }, true},
         {"low balance on the bar",
          [](PaiUITest& t) {
              Param::balance = 50;
@@ -276,6 +278,19 @@ TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
         Param::balance = 10000;
         route(&PaiUI::onNewRun, SocketEvent::NEW_ROUND, QVariant::fromValue(RoundData{}));
         result(-3, 0, 0, 10000); // whatever is left in flight
+    }
+}
+
+TEST_F(PaiUITest, ABetLeftUnansweredLocksNothingOnceTheNextHandStarts)
+{
+    sitDown();
+    tap(Area::Player);
+    ASSERT_EQ(sent(), betBytes(1, 100));
+    // No result and no end of betting: the server simply deals the next hands.
+    for (int hand = 0; hand < 2; ++hand) {
+        newHand();
+        tap(Area::Banker);
+        EXPECT_EQ(sent(), betBytes(2, 100)) << "hand " << hand;
     }
 }
 
