@@ -227,6 +227,8 @@ void GameView::onRemovedFromStage(rt::Event& event)
         removeListener(l.hall, *l.type);
     HallSocketTool::instance()->disconnectAndExit();
     RoomSocketTool::instance()->disconnectAndExit();
+    // A bet belongs to this table's hand: the next table must not refuse the way out for it.
+    Param::hasBet = false;
     if (s_instance == this)
         s_instance = nullptr;
     LanguageRefreshTarget::uninstall(this);

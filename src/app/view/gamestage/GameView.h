@@ -15,8 +15,9 @@
 // Until the table is entered, any failure of either connection, or no table
 // 35 s after the connections started, ends in one failure box whose OK returns to
 // login; at the table the room's loss does the same. When the screen leaves the
-// stage it ends both connections, closes every dialog it opened (the busy dialog
-// included) and its timers, and releases the video band.
+// stage it ends both connections, forgets the bet of the hand (Param::hasBet),
+// closes every dialog it opened (the busy dialog included) and its timers, and
+// releases the video band.
 //
 // GameView::instance() is the screen on show; while it is, the language dialog
 // reaches the panel's texts through it. Main thread only.
