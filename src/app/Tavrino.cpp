@@ -145,11 +145,10 @@ void Tavrino::gobackDeskList()
 
 void Tavrino::showExitMsg(const QString& title, const QString& message)
 {
-    using Kind = ExitBoxGuard::Kind;
-    if (m_exitBoxes.isOpen(Kind::Exit, title, message))
+    if (m_exitBoxes.isOpen(MessageBox::MB_OK, title, message))
         return;
     MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, title, message);
-    m_exitBoxes.opened(Kind::Exit, title, message, box);
+    m_exitBoxes.opened(MessageBox::MB_OK, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
         exitGame();
@@ -158,11 +157,10 @@ void Tavrino::showExitMsg(const QString& title, const QString& message)
 
 void Tavrino::showAskExitMsg(const QString& title, const QString& message)
 {
-    using Kind = ExitBoxGuard::Kind;
-    if (m_exitBoxes.isOpen(Kind::AskExit, title, message))
+    if (m_exitBoxes.isOpen(MessageBox::MB_YESNO, title, message))
         return;
     MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_ALERT, title, message);
-    m_exitBoxes.opened(Kind::AskExit, title, message, box);
+    m_exitBoxes.opened(MessageBox::MB_YESNO, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_YES, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
         exitGame();

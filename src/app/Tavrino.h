@@ -12,7 +12,7 @@
 // application ends when deactivated).
 
 #include "ApplicationServices.h"
-#include "ExitBoxGuard.h"
+#include "BoxGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -89,6 +89,7 @@ private:
     QPointer<rt::ViewMenu> m_menu;
     rt::SharedObject* m_store = nullptr;
     std::unique_ptr<ResourceUtilImp> m_texts;
-    ExitBoxGuard m_exitBoxes;
+    // The exit and ask-exit boxes, told apart by their buttons.
+    BoxGuard m_exitBoxes;
     ExitFunction m_exit;
 };

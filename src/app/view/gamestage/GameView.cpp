@@ -415,9 +415,14 @@ TableDialogs::BoxId GameView::openAlert(TableDialogs::Icon icon, const QString& 
 {
     if (disposed)
         return 0;
-    const TableDialogs::BoxId box =
-        TableDialogs::instance().alert(icon, title, message, this, std::move(onOk));
-    m_boxes << box;
+    return keepBox(TableDialogs::instance().alert(icon, title, message, this, std::move(onOk)));
+}
+
+TableDialogs::BoxId GameView::keepBox(TableDialogs::BoxId box)
+{
+    // A box asked for again while open comes back with the same id.
+    if (!m_boxes.contains(box))
+        m_boxes << box;
     return box;
 }
 
@@ -685,8 +690,8 @@ void GameView::onMenu(rt::ViewMenuItem* item)
     } else if (item == menu_h) {
         showHelp();
     } else if (item == menu_c) {
-        m_boxes << dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
-                               [this] { onAccount(); });
+        keepBox(dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
+                            [this] { onAccount(); }));
     } else if (item == menu_a) {
         if (ApplicationServices* app = ApplicationServices::instance())
             app->showAbout();

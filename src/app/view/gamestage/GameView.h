@@ -182,6 +182,8 @@ private:
 
     TableDialogs::BoxId openAlert(TableDialogs::Icon icon, const QString& title, const QString& message,
                                   TableDialogs::Answer onOk);
+    // Remembers a box this screen opened, so that leaving closes it.
+    TableDialogs::BoxId keepBox(TableDialogs::BoxId box);
     void closeDialogs();
     void cancelTimers();
     void showBalance(double balance);

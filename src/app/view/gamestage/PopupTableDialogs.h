@@ -2,10 +2,14 @@
 // The game screen's dialogs as the application shows them: message boxes, the
 // busy dialog, the leave-table, hand-result, video-settings and language
 // dialogs on the pop-up layer. A box's answer runs after the click that gave
-// it, so no screen is replaced inside its own handler. It stands behind
-// TableDialogs whenever nothing else is installed. Main thread only.
+// it, so no screen is replaced inside its own handler. A box asked for again
+// while its twin (same buttons, icon, title and message) is open is not opened:
+// the open one's id comes back, and its answer stays the first request's. It
+// stands behind TableDialogs whenever nothing else is installed. Main thread only.
 
 #include "TableDialogs.h"
+
+#include "BoxGuard.h"
 
 #include <QPointer>
 
@@ -38,5 +42,6 @@ private:
                const QString& message, QObject* context, Answer answer);
 
     std::map<BoxId, QPointer<MessageBox>> m_boxes;
+    BoxGuard m_open;
     BoxId m_next = 1;
 };

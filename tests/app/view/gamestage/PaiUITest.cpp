@@ -428,14 +428,22 @@ TEST_F(PaiUITest, RefusalTexts)
     EXPECT_EQ(PaiUI::failText(0), QStringLiteral("未知错误！ (0)"));
 }
 
-TEST_F(PaiUITest, RefusalsAndClearFailuresOpenWarnings)
+TEST_F(PaiUITest, RefusalsAndClearFailuresOfThePlayersRequestsOpenWarnings)
 {
     sitDown();
+    const auto clear = [this] {
+        clock.advance(BetBarState::kClearIntervalMs);
+        SceneHelpers::tapItem(*ui->betBar()->clear_btn());
+    };
     tap(Area::Player);
     result(-5, 100, 1, 10000);
+    tap(Area::Player);
     result(2, 100, 1, 10000);
+    clear();
     clearResult(-15, 10000);
+    clear();
     clearResult(0, 10000);
+    clear();
     clearResult(1, 10000);
     ASSERT_EQ(alerts.size(), 3u);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Exceed the max bet on Tie！"));
@@ -443,6 +451,28 @@ TEST_F(PaiUITest, RefusalsAndClearFailuresOpenWarnings)
     EXPECT_EQ(alerts[2].message, QStringLiteral("Clear bet failure!"));
     for (const Alerted& a : alerts)
         EXPECT_EQ(a.title, QStringLiteral("Warning"));
+}
+
+TEST_F(PaiUITest, RefusalsNobodyAskedForOpenNoWarning)
+{
+    sitDown();
+    // Before anything was sent, and again after every request has had its answer.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 3; ++i) {
+            result(-5, 100, 1, 10000);
+            clearResult(-15, 10000);
+        }
+        EXPECT_TRUE(alerts.empty());
+        tap(Area::Player);
+        result(-3, 100, 1, 10000);
+        clock.advance(BetBarState::kClearIntervalMs);
+        SceneHelpers::tapItem(*ui->betBar()->clear_btn());
+        clearResult(-14, 10000);
+        EXPECT_EQ(alerts.size(), 2u) << "each request's own answer is told";
+        alerts.clear();
+    }
+    EXPECT_TRUE(ui->iscanbet()) << "an answer still opens the gate";
 }
 
 TEST_F(PaiUITest, ClearAllGoesOutUngated)
