@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* parent)
     : QObject(parent), m_stage(stage), m_native(native),
       m_navigator(new rt::ViewNavigator(&stage.layer(rt::Stage::Layer::Screen))),
@@ -171,8 +173,18 @@ void Tavrino::showAskExitMsg(const QString& title, const QString& message)
 
 void Tavrino::showAbout()
 {
-    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO, ResourceUtil::text(QStringLiteral("msg86")),
-                     PlatformRules::aboutText(Param::platform(), versionNumber()));
+    m_aboutBoxes.removeAll(nullptr);
+    m_aboutBoxes << MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO,
+                                     ResourceUtil::text(QStringLiteral("msg86")),
+                                     PlatformRules::aboutText(Param::platform(), versionNumber()));
+}
+
+void Tavrino::closeAbout()
+{
+    const auto open = std::exchange(m_aboutBoxes, {});
+    for (const QPointer<MessageBox>& box : open)
+        if (box)
+            box->close();
 }
 
 void Tavrino::exitGame()

@@ -14,12 +14,14 @@
 #include "ApplicationServices.h"
 #include "BoxGuard.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class MessageBox;
 class ResourceUtilImp;
 namespace rt {
 class NativeApplication;
@@ -61,6 +63,7 @@ public:
     void showExitMsg(const QString& title, const QString& message) override;
     void showAskExitMsg(const QString& title, const QString& message) override;
     void showAbout() override;
+    void closeAbout() override;
     void exitGame() override;
     void handleDeactivate();
     void onUncaugthError(const QString& text);
@@ -91,5 +94,6 @@ private:
     std::unique_ptr<ResourceUtilImp> m_texts;
     // The exit and ask-exit boxes, told apart by their buttons.
     BoxGuard m_exitBoxes;
+    QList<QPointer<MessageBox>> m_aboutBoxes;
     ExitFunction m_exit;
 };

@@ -348,6 +348,28 @@ TEST_F(GameScreenE2ETest, TheTableLostAtTheTableShowsOneBoxAndLeavesNothingOpen)
     EXPECT_TRUE(DrivenApp::popups(app.state()).isEmpty()) << "the leave-table dialog went with the screen";
 }
 
+TEST_F(GameScreenE2ETest, DialogsOpenedAtTheTableDoNotOutliveIt)
+{
+    TableSimProcess::Options slow;
+    slow.speed = 1;
+    slow.betSeconds = 30;
+    startSim(slow);
+    startApp();
+    enterTable();
+    ASSERT_TRUE(openMenu());
+    app.tap("menu_l");
+    ASSERT_TRUE(app.waitFor([](const QJsonObject& s) { return topPopUp(s)["class"] == "LangSetWin"; }));
+    sim.stop();
+    ASSERT_TRUE(popUpTitled("Failed to login!"));
+    app.tap("okayBtn");
+    ASSERT_TRUE(app.waitForScreen("LoginView"));
+    QJsonObject state = app.state();
+    EXPECT_TRUE(DrivenApp::popups(state).isEmpty()) << "the language dialog went with the table";
+    EXPECT_FALSE(state["menuOpen"].toBool());
+    app.key("back");
+    EXPECT_TRUE(popUpTitled("Exit game")) << "BACK reaches the login screen";
+}
+
 TEST_F(GameScreenE2ETest, AnIdlePlayerGetsOneBoxAndGoesBackToTheTableListOnce)
 {
     TableSimProcess::Options fast;

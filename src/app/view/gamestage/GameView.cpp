@@ -210,6 +210,7 @@ void GameView::onCreateComplete(rt::Event& event)
 {
     GView::onCreateComplete(event);
     s_instance = this;
+    m_menu = viewMenu();
     LanguageRefreshTarget::install(this);
     video->selectVideo(kFirstLine, false, kFirstCamera);
     m_startTask = rt::setTimeout(kStartDelayMs, this, [this] {
@@ -234,6 +235,7 @@ void GameView::onRemovedFromStage(rt::Event& event)
     LanguageRefreshTarget::uninstall(this);
     cancelTimers();
     closeDialogs();
+    closeMenu();
     closeHelp();
     if (video) {
         video->dispose();
@@ -266,9 +268,21 @@ void GameView::closeDialogs()
     dialogs.closeLoading();
     dialogs.closeReturnWin();
     dialogs.closeVideoSetting();
+    dialogs.closeLangSet();
+    dialogs.closeGameResult();
     for (TableDialogs::BoxId box : std::as_const(m_boxes))
         dialogs.closeBox(box);
     m_boxes.clear();
+    ApplicationServices* app = ApplicationServices::instance();
+    if (std::exchange(m_aboutShown, false) && app)
+        app->closeAbout();
+}
+
+void GameView::closeMenu()
+{
+    // Left open, the menu would hold this screen's items over the next screen and take its first BACK.
+    if (m_menu && m_menu->viewMenuOpen() && m_menu->items() == viewMenuItems())
+        m_menu->setViewMenuOpen(false);
 }
 
 // ---- The way to the table ----
@@ -655,6 +669,7 @@ void GameView::showMenu()
         return;
     showSoundIcon();
     if (rt::ViewMenu* menu = viewMenu()) {
+        m_menu = menu;
         menu->setItems(viewMenuItems());
         menu->setViewMenuOpen(true);
     }
@@ -693,8 +708,10 @@ void GameView::onMenu(rt::ViewMenuItem* item)
         keepBox(dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
                             [this] { onAccount(); }));
     } else if (item == menu_a) {
-        if (ApplicationServices* app = ApplicationServices::instance())
+        if (ApplicationServices* app = ApplicationServices::instance()) {
+            m_aboutShown = true;
             app->showAbout();
+        }
     } else if (item == menu_e) {
         showExitMenu();
     } else {

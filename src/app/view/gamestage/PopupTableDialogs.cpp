@@ -8,6 +8,8 @@
 #include "view/popwin/ReturnWin.h"
 #include "view/popwin/VideoSettingWin.h"
 
+#include <utility>
+
 namespace {
 MessageBox::IconClass iconClass(TableDialogs::Icon icon)
 {
@@ -20,6 +22,14 @@ MessageBox::IconClass iconClass(TableDialogs::Icon icon)
         break;
     }
     return MessageBox::IC_ALERT;
+}
+
+void closeAll(QList<QPointer<PopWin>>& dialogs)
+{
+    const auto open = std::exchange(dialogs, {});
+    for (const QPointer<PopWin>& dialog : open)
+        if (dialog)
+            dialog->close();
 }
 } // namespace
 
@@ -106,7 +116,13 @@ void PopupTableDialogs::closeReturnWin()
 
 void PopupTableDialogs::showGameResult(double value)
 {
-    GameResultWin::show(value);
+    m_results.removeAll(nullptr);
+    m_results << GameResultWin::show(value);
+}
+
+void PopupTableDialogs::closeGameResult()
+{
+    closeAll(m_results);
 }
 
 void PopupTableDialogs::showVideoSetting()
@@ -121,5 +137,11 @@ void PopupTableDialogs::closeVideoSetting()
 
 void PopupTableDialogs::showLangSet()
 {
-    LangSetWin::show();
+    m_langSets.removeAll(nullptr);
+    m_langSets << LangSetWin::show();
+}
+
+void PopupTableDialogs::closeLangSet()
+{
+    closeAll(m_langSets);
 }

@@ -11,11 +11,13 @@
 
 #include "BoxGuard.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <map>
 
 class MessageBox;
+class PopWin;
 
 class PopupTableDialogs : public TableDialogs
 {
@@ -33,9 +35,11 @@ public:
     void showReturnWin() override;
     void closeReturnWin() override;
     void showGameResult(double value) override;
+    void closeGameResult() override;
     void showVideoSetting() override;
     void closeVideoSetting() override;
     void showLangSet() override;
+    void closeLangSet() override;
 
 private:
     BoxId open(const QString& type, const QString& answerType, Icon icon, const QString& title,
@@ -43,5 +47,8 @@ private:
 
     std::map<BoxId, QPointer<MessageBox>> m_boxes;
     BoxGuard m_open;
+    // The hand-result and language dialogs opened here, closed with closeGameResult and closeLangSet.
+    QList<QPointer<PopWin>> m_results;
+    QList<QPointer<PopWin>> m_langSets;
     BoxId m_next = 1;
 };
