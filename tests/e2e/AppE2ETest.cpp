@@ -223,6 +223,26 @@ TEST_F(AppFaultsTest, BackWhileATablesConfigurationLoadsLeavesNoBusyDialog)
     EXPECT_TRUE(DrivenApp::popups(app.state()).isEmpty());
 }
 
+TEST_F(AppFaultsTest, BackWhileTheCredentialCheckRunsAsksWhetherToLeave)
+{
+    stub.setReply("/cfg.txt", HttpStub::ok(config()));
+    stub.setReply("/check", HttpStub::never());
+    startOnStub();
+    ASSERT_TRUE(app.waitForScreen("LoginView"));
+    app.type("name_txt", "demo001");
+    app.type("pass_txt", "demo01");
+    app.tap("okButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests("/check") == 1; }, 5000));
+    app.key("back");
+    QJsonObject state;
+    ASSERT_TRUE(popUpShown("Exit game", &state));
+    const QJsonArray popups = DrivenApp::popups(state);
+    ASSERT_EQ(popups.size(), 2);
+    EXPECT_EQ(popups.first().toObject()["class"].toString(), "LoadingWin") << "over the busy dialog";
+    app.tap("yesBtn");
+    EXPECT_EQ(app.waitForExit(), 0);
+}
+
 // Each screen in the four languages at one DPI class.
 class ScreenPictures : public AppE2ETest, public ::testing::WithParamInterface<std::tuple<int, QSize>>
 {};
