@@ -243,6 +243,32 @@ TEST_F(AppFaultsTest, BackWhileTheCredentialCheckRunsAsksWhetherToLeave)
     EXPECT_EQ(app.waitForExit(), 0);
 }
 
+TEST_F(AppFaultsTest, TheLoadingScreenSeesTheDevicesTouchScreenUnlessTheDriverSaysOtherwise)
+{
+    // Headless there is no touch screen: the notice, as with one denied; a claimed one has none.
+    using Touchscreen = DrivenApp::Options::Touchscreen;
+    const QString notice = "The current device does not support touch-screen operation, \n";
+    const std::pair<Touchscreen, QString> cases[] = {
+        {Touchscreen::AsDevice, notice}, {Touchscreen::Denied, notice}, {Touchscreen::Claimed, QString()}};
+    stub.setReply("/cfg.txt", HttpStub::never()); // the loading screen stays
+    for (const auto& [touchscreen, text] : cases) {
+        DrivenApp client;
+        DrivenApp::Options options;
+        options.extra = QStringList{"--config-url", stub.url("/cfg.txt"), "--languages", "en-US"};
+        options.touchscreen = touchscreen;
+        QString error;
+        ASSERT_TRUE(client.start(options, &error)) << error.toStdString();
+        QJsonObject state;
+        ASSERT_TRUE(client.waitFor(
+            [](const QJsonObject& s) {
+                return s["screen"].toString() == "LoadingView" && !DrivenApp::item(s, "v_txt").isEmpty() &&
+                       !DrivenApp::item(s, "v_txt")["text"].toString().isEmpty();
+            },
+            15000, &state));
+        EXPECT_EQ(DrivenApp::item(state, "info_txt")["text"].toString(), text) << int(touchscreen);
+    }
+}
+
 // Each screen in the four languages at one DPI class.
 class ScreenPictures : public AppE2ETest, public ::testing::WithParamInterface<std::tuple<int, QSize>>
 {};
