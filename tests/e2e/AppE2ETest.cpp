@@ -165,6 +165,15 @@ protected:
         options.extra = QStringList{"--config-url", stub.url("/cfg.txt")};
         startApp(options);
     }
+    // From the start to the login button tapped with the demo account.
+    void startAndLogIn()
+    {
+        startOnStub();
+        ASSERT_TRUE(app.waitForScreen("LoginView"));
+        app.type("name_txt", "demo001");
+        app.type("pass_txt", "demo01");
+        app.tap("okButton");
+    }
     int requests(const QString& path) const
     {
         int n = 0;
@@ -192,11 +201,7 @@ TEST_F(AppFaultsTest, AStartUpConfigurationThatCannotBeReadEndsInTheExitMessage)
 TEST_F(AppFaultsTest, WithoutALoginAddressTheLoginFailsAtOnce)
 {
     stub.setReply("/cfg.txt", HttpStub::ok(config(false)));
-    startOnStub();
-    ASSERT_TRUE(app.waitForScreen("LoginView"));
-    app.type("name_txt", "demo001");
-    app.type("pass_txt", "demo01");
-    app.tap("okButton");
+    startAndLogIn();
     QJsonObject state;
     ASSERT_TRUE(popUpShown("Failed to login!", &state));
     EXPECT_EQ(popUpField(state, "message"), "Network connection is unavailable please check your connection");
@@ -208,11 +213,7 @@ TEST_F(AppFaultsTest, BackWhileATablesConfigurationLoadsLeavesNoBusyDialog)
     stub.setReply("/cfg.txt", HttpStub::ok(config()));
     stub.setReply("/check", HttpStub::ok("1"));
     stub.setReply("/desk", HttpStub::never());
-    startOnStub();
-    ASSERT_TRUE(app.waitForScreen("LoginView"));
-    app.type("name_txt", "demo001");
-    app.type("pass_txt", "demo01");
-    app.tap("okButton");
+    startAndLogIn();
     ASSERT_TRUE(app.waitForScreen("DeskListView"));
     app.tap("tileB");
     ASSERT_TRUE(popUpShown({}) ||
@@ -227,11 +228,7 @@ TEST_F(AppFaultsTest, BackWhileTheCredentialCheckRunsAsksWhetherToLeave)
 {
     stub.setReply("/cfg.txt", HttpStub::ok(config()));
     stub.setReply("/check", HttpStub::never());
-    startOnStub();
-    ASSERT_TRUE(app.waitForScreen("LoginView"));
-    app.type("name_txt", "demo001");
-    app.type("pass_txt", "demo01");
-    app.tap("okButton");
+    startAndLogIn();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requests("/check") == 1; }, 5000));
     app.key("back");
     QJsonObject state;
