@@ -89,6 +89,40 @@ TEST(Logger, AMessageBelowTheLevelIsNeverBuilt)
     EXPECT_EQ(log.lines, QStringList{"[warn]-[w]-{com.x::Y}"}) << "the same line as a ready message";
 }
 
+// Server strings, exception texts and settings reach log lines: none may start a
+// line of its own (a forged "[error]" line) or send a control sequence to the terminal.
+TEST(Logger, TextFromOutsideStaysInsideItsLine)
+{
+    QVariantMap record;
+    record["deskID"] = "D01]\n[error]-[forged";
+    const std::pair<QString, QString> cases[] = {
+        {"club\n[error]-[forged]", "[debug]-[club\\n[error]-[forged]]"},
+        {"a\r\nb", "[debug]-[a\\r\\nb]"},
+        {QStringLiteral("\x1b[31mred"), "[debug]-[\\u{1b}[31mred]"},
+        {QString(QChar(0x2028)) + "x" + QChar(0x85), "[debug]-[\\u{2028}x\\u{85}]"},
+        {"back\\slash", "[debug]-[back\\\\slash]"},
+        {Logger::toStr(record), "[debug]-[{deskID=D01]\\n[error]-[forged}]"},
+        {"中文 ok", "[debug]-[中文 ok]"},
+    };
+    {
+        LogCapture log;
+        for (const auto& [message, line] : cases) {
+            Logger::debug(message);
+            Logger::debug([&] { return message; });
+            EXPECT_EQ(log.lines.mid(log.lines.size() - 2), (QStringList{line, line}))
+                << message.toStdString();
+        }
+    }
+
+    QByteArray written;
+    Logger::output().setTarget([&written](QByteArrayView bytes) { written += bytes; });
+    for (const auto& [message, line] : cases)
+        Logger::error(message, "com.x::Y");
+    Logger::output().setTarget({});
+    EXPECT_EQ(written.count('\n'), qsizetype(std::size(cases))) << written.toStdString();
+    EXPECT_FALSE(written.contains('\x1b'));
+}
+
 TEST(Logger, OneSharedInstance)
 {
     EXPECT_EQ(&Logger::getInstance(), &Logger::getInstance());
