@@ -179,15 +179,85 @@ TEST_F(LoggerOutputTest, UrgentLinesAFullBufferAndTheEndWriteAtOnce)
     EXPECT_EQ(writes, QList<QByteArray>{"a\ne\n"});
     EXPECT_EQ(clock.pendingCount(), 0) << "nothing left to flush later";
 
-    const QString line(1023, QLatin1Char('x')); // 1 KiB with its line break
+    // 1 KiB lines with their line breaks, each different (equal ones would be counted).
     for (qsizetype i = 0; i < LoggerOutput::kFlushBytes / 1024; ++i)
-        output->write(line, false);
+        output->write(QString::number(i).leftJustified(1023, QLatin1Char('x')), false);
     ASSERT_EQ(writes.size(), 2);
     EXPECT_EQ(writes[1].size(), LoggerOutput::kFlushBytes);
 
     output->write("last", false);
     output.reset();
     EXPECT_EQ(writes.value(2), "last\n");
+}
+
+TEST_F(LoggerOutputTest, ARunOfEqualLinesIsWrittenOnceWithItsCount)
+{
+    for (const char* line : {"a", "a", "a", "b", "a", "c", "c"})
+        output->write(line, false);
+    clock.advance(LoggerOutput::kFlushIntervalMs);
+    EXPECT_EQ(writes, QList<QByteArray>{"a\n(last line repeated 2 more times)\nb\na\nc\n"
+                                        "(last line repeated 1 more time)\n"});
+
+    // After its count the line is written in full again, so each count sits under its line.
+    output->write("c", false);
+    output->write("c", false);
+    clock.advance(LoggerOutput::kFlushIntervalMs);
+    EXPECT_EQ(writes.value(1), "c\n(last line repeated 1 more time)\n");
+    EXPECT_EQ(clock.pendingCount(), 0);
+}
+
+TEST_F(LoggerOutputTest, ErrorLinesStillGoOutAtOnceAndNoCountIsLost)
+{
+    output->write("x", false);
+    output->write("x", false);
+    output->write("E", true);
+    EXPECT_EQ(writes, QList<QByteArray>{"x\n(last line repeated 1 more time)\nE\n"})
+        << "the count comes before the error line, both at once";
+
+    // A repeated error line's text is out already; its count follows at the interval.
+    output->write("E", true);
+    output->write("E", true);
+    EXPECT_EQ(writes.size(), 1);
+    clock.advance(LoggerOutput::kFlushIntervalMs);
+    EXPECT_EQ(writes.value(1), "(last line repeated 2 more times)\n");
+
+    output->write("y", false);
+    output->write("y", false);
+    output->flush();
+    EXPECT_EQ(writes.value(2), "y\n(last line repeated 1 more time)\n") << "an explicit flush";
+
+    output->write("z", false);
+    output->write("z", false);
+    output->write("z", false);
+    output.reset();
+    EXPECT_EQ(writes.value(3), "z\n(last line repeated 2 more times)\n") << "at exit";
+}
+
+// A server that repeats one message (a ping flood) must not make the log grow with
+// every message: what is written depends on the time the flood lasts, not on its size.
+TEST_F(LoggerOutputTest, AFloodOfOneLineGrowsTheLogByTheIntervalNotByTheLine)
+{
+    const QString line = QStringLiteral("[debug]-[Ping response]");
+    constexpr int kLinesPerMs = 100;
+    constexpr int kMs = 1000;
+    for (int ms = 0; ms < kMs; ++ms) {
+        for (int i = 0; i < kLinesPerMs; ++i)
+            output->write(line, false);
+        clock.advance(1);
+    }
+    output->flush();
+    const QByteArray log = writes.join();
+    const qsizetype flushes = kMs / LoggerOutput::kFlushIntervalMs + 1;
+    EXPECT_LE(log.size(), flushes * (line.size() + 64)) << log.toStdString();
+
+    qint64 lines = 0;
+    for (const QByteArray& l : log.split('\n')) {
+        if (l == line.toUtf8())
+            ++lines;
+        else if (l.startsWith("(last line repeated "))
+            lines += l.mid(20).split(' ').value(0).toLongLong();
+    }
+    EXPECT_EQ(lines, kLinesPerMs * kMs) << "every line is accounted for";
 }
 
 TEST(Logger, ToStrRendersRecordFields)
