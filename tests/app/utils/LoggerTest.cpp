@@ -250,14 +250,7 @@ TEST_F(LoggerOutputTest, AFloodOfOneLineGrowsTheLogByTheIntervalNotByTheLine)
     const qsizetype flushes = kMs / LoggerOutput::kFlushIntervalMs + 1;
     EXPECT_LE(log.size(), flushes * (line.size() + 64)) << log.toStdString();
 
-    qint64 lines = 0;
-    for (const QByteArray& l : log.split('\n')) {
-        if (l == line.toUtf8())
-            ++lines;
-        else if (l.startsWith("(last line repeated "))
-            lines += l.mid(20).split(' ').value(0).toLongLong();
-    }
-    EXPECT_EQ(lines, kLinesPerMs * kMs) << "every line is accounted for";
+    EXPECT_EQ(loggedTimes(log, line.toUtf8()), kLinesPerMs * kMs) << "every line is accounted for";
 }
 
 TEST(Logger, ToStrRendersRecordFields)
