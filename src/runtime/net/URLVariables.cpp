@@ -54,6 +54,8 @@ QString URLVariables::toString() const
 bool URLVariables::decode(const QString& source)
 {
     URLVariables parsed;
+    // Every pair holds a "=": growing the index once up front spares its rehashes.
+    parsed.m_index.reserve(source.count(QLatin1Char('=')));
     for (const QStringView part : QStringView(source).tokenize(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
