@@ -1,9 +1,8 @@
 // A hostile room server floods the logged-in room connection with heartbeat answers
 // (2 bytes each, one debug line each) over loopback TCP, with the log going to a
 // file. Reported: the wall time until the client has handled the whole flood, the
-// log written, and the longest gap between the ticks of a 50 ms timer running on
-// the same loop (how long the loop was held up at worst). The argument is the
-// flood in MiB.
+// log written (in all and per byte of flood), and the longest gap between the ticks of a 50 ms timer running
+// on the same loop (how long the loop was held up at worst). The argument is the flood in MiB.
 
 #include "Param.h"
 #include "RoomLoginReply.h"
@@ -147,7 +146,9 @@ void BM_RoomPingFlood(benchmark::State& state)
             break;
         }
         state.counters["wall_s"] = double(elapsed.elapsed()) / 1000;
-        state.counters["log_MiB"] = double(QFileInfo(logPath).size()) / (1024 * 1024);
+        const double logBytes = double(QFileInfo(logPath).size());
+        state.counters["log_MiB"] = logBytes / (1024 * 1024);
+        state.counters["log_bytes_per_flood_byte"] = logBytes / double(floodBytes);
         state.counters["longest_tick_gap_ms"] = double(longestGapMs);
     }
 }

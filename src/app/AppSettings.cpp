@@ -9,10 +9,34 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 QString envName(const QString& key)
 {
     return QStringLiteral("TAVRINO_") + key.toUpper().replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+const QString kMask = QStringLiteral("******");
+
+// url with its user information ("user:password@") and its query masked: either may
+// hold a credential.
+QString maskedUrl(const QString& url)
+{
+    QString out = url;
+    if (const qsizetype query = out.indexOf(QLatin1Char('?')); query >= 0)
+        out = out.left(query + 1) + kMask;
+    const qsizetype scheme = out.indexOf(QLatin1String("://"));
+    const qsizetype authority = scheme < 0 ? 0 : scheme + 3;
+    qsizetype authorityEnd = out.size();
+    for (const QChar end : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        if (const qsizetype at = out.indexOf(end, authority); at >= 0)
+            authorityEnd = std::min(authorityEnd, at);
+    }
+    const qsizetype at = authorityEnd > 0 ? out.lastIndexOf(QLatin1Char('@'), authorityEnd - 1) : -1;
+    if (at >= authority)
+        out.replace(authority, at - authority, kMask);
+    return out;
 }
 
 QString joinUrl(const QString& host, const QString& path)
@@ -93,7 +117,8 @@ void AppSettings::applyToParam() const
     const QString web = value(QStringLiteral("web-host"));
     const QString member = value(QStringLiteral("member-host"));
     const QString configUrl = value(QStringLiteral("config-url"));
-    Param::CONFIG_URL = configUrl.isEmpty() ? joinUrl(web, QStringLiteral("/WebApp/Mobile/txt/cfg.txt")) : configUrl;
+    Param::CONFIG_URL =
+        configUrl.isEmpty() ? joinUrl(web, QStringLiteral("/WebApp/Mobile/txt/cfg.txt")) : configUrl;
     Param::DESK_CFG_URL = joinUrl(web, QStringLiteral("/webapp/mobile/gsgetinfo.aspx"));
     Param::LOGIN_URL = joinUrl(web, QStringLiteral("/webapp/mobile/checkuser.aspx"));
     Param::ANDROID_DOWNLOAD_URL = joinUrl(web, QStringLiteral("/WebApp/Mobile/txt/Tavrino.apk"));
@@ -108,7 +133,9 @@ QString AppSettings::describe() const
     for (const QString& key : KEYS) {
         QString v = value(key);
         if (key == QLatin1String("review-password") && !v.isEmpty())
-            v = QStringLiteral("******");
+            v = kMask;
+        else if (key.endsWith(QLatin1String("-host")) || key.endsWith(QLatin1String("-url")))
+            v = maskedUrl(v);
         lines << key + QLatin1Char('=') + v;
     }
     return lines.join(QStringLiteral(", "));

@@ -15,15 +15,20 @@ class AppSettings
 {
 public:
     static inline const QStringList KEYS = {
-        QStringLiteral("web-host"),        QStringLiteral("member-host"),     QStringLiteral("config-url"),
-        QStringLiteral("review-username"), QStringLiteral("review-password"), QStringLiteral("size"),
+        QStringLiteral("web-host"),
+        QStringLiteral("member-host"),
+        QStringLiteral("config-url"),
+        QStringLiteral("review-username"),
+        QStringLiteral("review-password"),
+        QStringLiteral("size"),
         QStringLiteral("dpi"),
     };
 
     AppSettings();
 
     // Reads every source. iniPaths are tried in order; later files override earlier ones.
-    void load(const QStringList& iniPaths, const QHash<QString, QString>& environment, const QStringList& arguments);
+    void load(const QStringList& iniPaths, const QHash<QString, QString>& environment,
+              const QStringList& arguments);
     // The usual sources for the running program.
     void loadDefaultSources(const QStringList& arguments);
 
@@ -34,7 +39,8 @@ public:
 
     // Sets Param's URL defaults and review account from these settings.
     void applyToParam() const;
-    // A printable summary with the review password masked.
+    // A printable summary with the review password, and the user information and
+    // query of every URL, masked.
     QString describe() const;
 
 private:

@@ -1,10 +1,10 @@
-#include "AppSettings.h"
 #include "Param.h"
+#include "AppSettings.h"
 
 #include "runtime/system/Capabilities.h"
 
-#include <QTemporaryDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 TEST(Param, PlatformFromTheRuntimeVersion)
 {
     const std::pair<QString, QString> cases[] = {
-        {"IOS 2,7,0", "ios"},   {"AND 2,7,0", "android"}, {"WIN 11", "windows"}, {"MAC 1", "macintosh"},
-        {"LNX 6", "linux"},     {"QNX 1", "qnx"},         {"XYZ 1", "xyz"},      {"Io", "io"},
+        {"IOS 2,7,0", "ios"}, {"AND 2,7,0", "android"}, {"WIN 11", "windows"}, {"MAC 1", "macintosh"},
+        {"LNX 6", "linux"},   {"QNX 1", "qnx"},         {"XYZ 1", "xyz"},      {"Io", "io"},
         {"ios 1", "ios"},
     };
     for (const auto& [version, platform] : cases) {
@@ -63,6 +63,34 @@ TEST(AppSettings, CommandLineBeatsEnvironmentBeatsIni)
     EXPECT_EQ(Param::ACCOUNT_URL, "http://member-ini.test/WebApp/Member.aspx");
     EXPECT_EQ(Param::REVIEW_USERNAME, "fromcli");
     EXPECT_FALSE(settings.describe().contains(settings.value("review-password")));
+}
+
+TEST(AppSettings, TheSummaryMasksEveryCredentialInAUrl)
+{
+    const struct
+    {
+        const char* key;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"web-host", "http://usr:pw9@games.test:8080", "web-host=http://******@games.test:8080"},
+        {"member-host", "https://pw9@www.test/base", "member-host=https://******@www.test/base"},
+        {"member-host", "http://usr@b:pw9@w.test/x@y", "member-host=http://******@w.test/x@y"},
+        {"config-url", "http://h.test/cfg.txt?token=s3cret#f", "config-url=http://h.test/cfg.txt?******"},
+        {"config-url", "http://usr:pw9@h.test?k=s3cret", "config-url=http://******@h.test?******"},
+        {"web-host", "usr:pw9@h.test", "web-host=******@h.test"},
+        {"web-host", "http://games.test:8080", "web-host=http://games.test:8080"},
+        {"web-host", "", "web-host=,"},
+        {"review-password", "letmein", "review-password=******"},
+    };
+    for (const auto& c : cases) {
+        AppSettings settings;
+        settings.load({}, {}, {QStringLiteral("--") + c.key, c.value});
+        const QString summary = settings.describe();
+        EXPECT_TRUE(summary.contains(c.shown)) << summary.toStdString();
+        for (const char* secret : {"usr", "pw9", "s3cret", "letmein"})
+            EXPECT_FALSE(summary.contains(secret)) << summary.toStdString();
+    }
 }
 
 } // namespace

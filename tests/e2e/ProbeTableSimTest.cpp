@@ -1,6 +1,13 @@
 // The probe runs the client's connection chain against the table simulator for a
 // few hands: what the client decodes must match what the simulator deals and pays.
 
+#include "Accounts.h"
+#include "ServerPackets.h"
+
+#include "app/net/NetTestSupport.h"
+#include "support/ScriptedPeer.h"
+#include "utils/MD5.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -310,6 +319,69 @@ TEST(ProbeTable, ASilentHallEndsInAnErrorWhenTheTimeRunsOut)
         errors.contains("tavrino-probe: table not entered: the room's LOGIN_SECUSS did not come within 2 s"))
         << errors.toStdString();
     EXPECT_TRUE(silent.hasPendingConnections()) << "the hall was reached";
+}
+
+// A scripted hall and room: the room accepts the login and then answers the table
+// entry for Vrell/S1/D01 as each case says. Only its own table, confirmed, is a success.
+TEST(ProbeTable, OnlyTheConfirmationOfTheAskedTableIsASuccess)
+{
+    using tablesim::ServerPackets;
+    const struct
+    {
+        const char* name;
+        std::optional<QStringList> confirmed; // game, server, desk; none: no answer
+        int exitCode;
+        QString error;
+    } cases[] = {
+        {"never confirmed", std::nullopt, 1,
+         "tavrino-probe: table not entered: the room did not confirm table Vrell/S1/D01 within 3 s"},
+        {"another desk", QStringList{"Vrell", "S1", "D02"}, 1,
+         "tavrino-probe: another table entered: the room confirmed table Vrell/S1/D02, not Vrell/S1/D01"},
+        {"another server", QStringList{"Vrell", "S2", "D01"}, 1,
+         "tavrino-probe: another table entered: the room confirmed table Vrell/S2/D01, not Vrell/S1/D01"},
+        {"a line break in the id", QStringList{"Vrell", "S1", "D01\n[error]"}, 1,
+         "tavrino-probe: another table entered: the room confirmed table Vrell/S1/D01\\n[error], not "
+         "Vrell/S1/D01"},
+        {"its own table", QStringList{"Vrell", "S1", "D01"}, 0, ""},
+    };
+    const QByteArray login = nettest::loginPacket("demo001", MD5::hash("demo01").toUpper());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPeer hall;
+        ScriptedPeer room;
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVRINO_PASSWORD", "demo01");
+        probe.setProcessEnvironment(env);
+        probe.start(TAVRINO_PROBE_BIN,
+                    {"table", "--hall", "127.0.0.1:" + QString::number(hall.port()), "--room",
+                     "127.0.0.1:" + QString::number(room.port()), "--user", "demo001", "--game", "Vrell",
+                     "--server", "S1", "--desk", "D01", "--seconds", "3"});
+        ASSERT_TRUE(hall.waitForConnections(1, 10000));
+        ASSERT_TRUE(hall.expect(login));
+        ASSERT_TRUE(hall.send(ServerPackets::hallLoginReply(1)));
+        ASSERT_TRUE(room.waitForConnections(1, 10000));
+        ASSERT_TRUE(room.expect(nettest::u16(1) + login));
+        tablesim::Account account;
+        account.name = "demo001";
+        account.balance = 100000;
+        ASSERT_TRUE(room.send(ServerPackets::roomLoginReply(1, &account, {}, {})));
+        ASSERT_TRUE(
+            room.expect(nettest::u16(5) + nettest::str("Vrell") + nettest::str("S1") + nettest::str("D01")));
+        if (c.confirmed) {
+            const QStringList& t = *c.confirmed;
+            ASSERT_TRUE(room.send(ServerPackets::deskEntered(t[0], t[1], t[2])));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(probe.exitCode(), c.exitCode);
+        const QString errors = QString::fromUtf8(probe.readAllStandardError());
+        if (c.error.isEmpty()) {
+            EXPECT_FALSE(errors.contains("tavrino-probe:")) << errors.toStdString();
+        } else {
+            EXPECT_TRUE(errors.contains(c.error + "\n")) << errors.toStdString();
+        }
+        EXPECT_TRUE(probe.readAllStandardOutput().contains("\"ClientLoginDesk\"") == c.confirmed.has_value());
+    }
 }
 
 } // namespace

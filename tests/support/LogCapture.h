@@ -3,6 +3,7 @@
 
 #include "utils/Logger.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 class LogCapture
@@ -27,3 +28,23 @@ public:
 
     QStringList lines;
 };
+
+// How many times line was logged in log (written output), counting the
+// "(last line repeated N more times)" that follow it.
+inline qint64 loggedTimes(const QByteArray& log, const QByteArray& line)
+{
+    static const QByteArray kRepeated = "(last line repeated ";
+    qint64 times = 0;
+    bool after = false;
+    for (const QByteArray& l : log.split('\n')) {
+        if (l == line) {
+            ++times;
+            after = true;
+        } else if (after && l.startsWith(kRepeated)) {
+            times += l.mid(kRepeated.size()).split(' ').value(0).toLongLong();
+        } else {
+            after = false;
+        }
+    }
+    return times;
+}

@@ -1,6 +1,8 @@
 #include "Accounts.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,24 @@ TEST(Accounts, MissingFileIsAnError)
 {
     Accounts accounts;
     EXPECT_FALSE(accounts.loadFile(QStringLiteral("/nonexistent/accounts.txt")).isEmpty());
+}
+
+// A device or a pipe reports size 0: the cap must hold for what is read, not for
+// the size the file claims.
+TEST(Accounts, ARegularFileOrAnEndlessDeviceIsReadOnlyUpToTheCap)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray((1 << 20) + 1, 'x'));
+    }
+    for (const QString& path : {big, QStringLiteral("/dev/zero")}) {
+        Accounts accounts;
+        EXPECT_EQ(accounts.loadFile(path),
+                  QStringLiteral("accounts file %1 is larger than 1048576 bytes").arg(path));
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // and login; on the hall's login the room connect and login; on the room's login
 // the table entry; the requested bets after the first new hand or shoe, one at a
 // time, then clear-all. Every event of both connections is printed as a JSON line.
-// Exits 0 when --seconds run out at the table, 1 on a connection error, a login
-// fault, or when the room's login never completed (an error line on stderr).
+// Exits 0 when --seconds run out at the table the room confirmed; 1 on a connection
+// error, a login fault, when the room's login never completed, when the room never
+// confirmed the table, or at once when it confirmed another table (an error line on
+// stderr).
 
 #include "ProbeCommands.h"
 #include "ProbeOutput.h"
@@ -16,10 +18,12 @@
 #include "net/RoomSocketTool.h"
 #include "net/VrellCommandSet.h"
 #include "utils/ResourceUtilImp.h"
+#include "vos/ClientLoginDeskData.h"
 #include "vos/Desk.h"
 #include "vos/Stake.h"
 
 #include "runtime/core/Event.h"
+#include "runtime/core/LogText.h"
 #include "runtime/core/Timing.h"
 
 #include <QCoreApplication>
@@ -83,6 +87,12 @@ bool parseEndpoint(const QString& text, Endpoint& out)
     return ok && out.port >= 1 && out.port <= 65535;
 }
 
+// "game/server/desk", escaped: the ids may come from the server.
+QString tableLabel(const QString& game, const QString& server, const QString& desk)
+{
+    return rt::LogText::escape(game + QLatin1Char('/') + server + QLatin1Char('/') + desk);
+}
+
 bool parseBet(const QString& text, Stake& stake, double& amount)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -140,6 +150,9 @@ public:
             m_atTable = true;
             room->loginDesk(Desk(Param::GAME_ID, Param::SERVER_ID, Param::DESK_ID, Param::DESK_NAME));
         });
+        room->addEventListener(SocketEvent::CLIENT_LOGIN_DESK, this, [this](rt::Event& e) {
+            onTableConfirmed(e.data.value<ClientLoginDeskData>());
+        });
         for (const QString& type : {SocketEvent::NEW_ROUND, SocketEvent::NEW_RUN}) {
             room->addEventListener(type, this, [this](rt::Event&) {
                 if (!m_betting) {
@@ -164,12 +177,19 @@ public:
         hall->connect(hallAt.host, hallAt.port);
     }
 
-    // --seconds have run out: a success only if the table was entered.
+    // --seconds have run out: a success only if the room confirmed the table.
     void timeUp(int seconds)
     {
         if (!m_atTable) {
             probe::error(QStringLiteral("table not entered: the room's LOGIN_SECUSS did not come within %1 s")
                              .arg(seconds));
+            finish(kExitConnectionFailed);
+            return;
+        }
+        if (!m_tableConfirmed) {
+            probe::error(QStringLiteral("table not entered: the room did not confirm table %1 within %2 s")
+                             .arg(tableLabel(Param::GAME_ID, Param::SERVER_ID, Param::DESK_ID),
+                                  QString::number(seconds)));
             finish(kExitConnectionFailed);
             return;
         }
@@ -187,6 +207,19 @@ public:
     }
 
 private:
+    void onTableConfirmed(const ClientLoginDeskData& table)
+    {
+        if (table.gameID == Param::GAME_ID && table.serverID == Param::SERVER_ID &&
+            table.deskID == Param::DESK_ID) {
+            m_tableConfirmed = true;
+            return;
+        }
+        probe::error(QStringLiteral("another table entered: the room confirmed table %1, not %2")
+                         .arg(tableLabel(table.gameID, table.serverID, table.deskID),
+                              tableLabel(Param::GAME_ID, Param::SERVER_ID, Param::DESK_ID)));
+        finish(kExitConnectionFailed);
+    }
+
     void print(BaseSocketTool& tool, const QString& source)
     {
         for (const QString& type : kEventTypes) {
@@ -223,6 +256,7 @@ private:
     bool m_betting = false;
     bool m_betInFlight = false;
     bool m_atTable = false;
+    bool m_tableConfirmed = false;
     bool m_finished = false;
 };
 

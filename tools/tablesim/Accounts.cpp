@@ -45,11 +45,16 @@ QString Accounts::loadFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot open accounts file %1: %2").arg(path, file.errorString());
-    if (file.size() > kMaxAccountsFileBytes)
+    // A device or a pipe reports size 0 whatever it holds: read one byte past the cap
+    // at most, and refuse what reaches it.
+    const QByteArray bytes = file.read(kMaxAccountsFileBytes + 1);
+    if (bytes.size() > kMaxAccountsFileBytes)
         return QStringLiteral("accounts file %1 is larger than %2 bytes")
             .arg(path)
             .arg(kMaxAccountsFileBytes);
-    return loadText(QString::fromUtf8(file.readAll()));
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot read accounts file %1: %2").arg(path, file.errorString());
+    return loadText(QString::fromUtf8(bytes));
 }
 
 QString Accounts::loadText(const QString& text)

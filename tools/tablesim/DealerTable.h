@@ -39,6 +39,8 @@ public:
     static constexpr int kSettleDelayMs = 1000;
     static constexpr int kResultPauseMs = 3000;
     static constexpr int kIntermissionMs = 10000;
+    // The longest delay step() returns.
+    static constexpr int kLongestStepMs = kIntermissionMs;
     static constexpr int kNoticeEveryHands = 5;
 
     DealerTable(TableSetup setup, Accounts& accounts, quint64 seed, int betSeconds, Deliver deliver,

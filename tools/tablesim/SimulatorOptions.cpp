@@ -1,8 +1,15 @@
 #include "SimulatorOptions.h"
 
+#include "DealerTable.h"
+
 #include <QCommandLineParser>
 
+#include <limits>
+
 namespace tablesim {
+
+const double SimulatorOptions::kMinSpeed =
+    double(DealerTable::kLongestStepMs) / double(std::numeric_limits<int>::max());
 
 namespace {
 bool parsePort(const QString& text, quint16& out)
@@ -99,6 +106,9 @@ std::optional<SimulatorOptions> SimulatorOptions::parse(const QStringList& argum
     o.speed = parser.value(speed).toDouble(&ok);
     if (!ok || !(o.speed > 0.0) || o.speed > kMaxSpeed)
         return fail(QStringLiteral("--speed must be above 0 and at most %1").arg(kMaxSpeed));
+    if (o.speed < kMinSpeed)
+        return fail(QStringLiteral("--speed must be at least %1: slower, a dealer's delay cannot be timed")
+                        .arg(kMinSpeed));
     if (parser.isSet(seed)) {
         const quint64 value = parser.value(seed).toULongLong(&ok);
         if (!ok)

@@ -18,6 +18,8 @@ struct SimulatorOptions
     static constexpr int kDefaultBetSeconds = 15;
     static constexpr int kMaxBetSeconds = 600;
     static constexpr double kMaxSpeed = 1000.0;
+    // Slower than this, the dealers' longest step would not fit a timer's delay.
+    static const double kMinSpeed;
 
     quint16 httpPort = kDefaultHttpPort; // 0: any free port
     quint16 hallPort = kDefaultHallPort;

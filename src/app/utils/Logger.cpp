@@ -3,6 +3,8 @@
 #include "LoggerOutput.h"
 #include "NumberText.h"
 
+#include "runtime/core/LogText.h"
+
 #include <QMetaProperty>
 
 namespace {
@@ -72,8 +74,10 @@ Logger& Logger::getInstance()
 void Logger::print(const QString& levelName, const QString& message, double levelNumber,
                    const char* className)
 {
+    // Messages carry server strings and exception texts: escaped, none can break its line.
     QString line = QLatin1Char('[') + levelName + QStringLiteral("]-[") +
-                   (message.isNull() ? QStringLiteral("null") : message) + QLatin1Char(']');
+                   (message.isNull() ? QStringLiteral("null") : rt::LogText::escape(message)) +
+                   QLatin1Char(']');
     if (className)
         line += QStringLiteral("-{") + QString::fromUtf8(className) + QLatin1Char('}');
     if (!show_in_console)

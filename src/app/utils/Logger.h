@@ -1,6 +1,8 @@
 #pragma once
 // The client's only logging facility. A line reads "[level]-[message]", followed
-// by "-{qualified class name}" when the caller names itself. A class that logs
+// by "-{qualified class name}" when the caller names itself. Control characters,
+// line separators and backslashes in the message are escaped (rt::LogText), so a
+// message is always one line, whatever text from outside it holds. A class that logs
 // as itself passes its own constant, e.g. ConfigLoader::CLASS_NAME. Lines go
 // through a buffered output to stderr (LoggerOutput), or to the sink installed
 // by tests.

@@ -21,6 +21,15 @@ LoggerOutput::~LoggerOutput()
 
 void LoggerOutput::write(const QString& line, bool urgent)
 {
+    if (m_hasLastLine && line == m_lastLine) {
+        // Its text is out (or waiting) already; the count follows with the next flush.
+        ++m_repeats;
+        scheduleFlush();
+        return;
+    }
+    endRun();
+    m_lastLine = line;
+    m_hasLastLine = true;
     m_buffer += line.toUtf8();
     m_buffer += '\n';
     if (urgent || m_buffer.size() >= kFlushBytes || !scheduleFlush())
@@ -32,6 +41,8 @@ void LoggerOutput::flush()
     if (m_flushTask) {
         m_clock->cancel(std::exchange(m_flushTask, 0));
     }
+    if (m_repeats > 0)
+        endRun();
     if (m_buffer.isEmpty())
         return;
     // Taken first: a target that logs must not see the same bytes again.
@@ -53,6 +64,18 @@ void LoggerOutput::writeOut(QByteArrayView bytes)
     }
     std::fwrite(bytes.data(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
+}
+
+void LoggerOutput::endRun()
+{
+    if (m_repeats > 0) {
+        m_buffer += "(last line repeated " + QByteArray::number(m_repeats) +
+                    (m_repeats == 1 ? " more time)\n" : " more times)\n");
+    }
+    m_repeats = 0;
+    // After a count, the line is written in full again: each count sits under its line.
+    m_hasLastLine = false;
+    m_lastLine.clear();
 }
 
 bool LoggerOutput::scheduleFlush()

@@ -5,6 +5,11 @@
 // and a flush per line, and never holds up the event loop; every line is kept,
 // in order. Main thread; a line written from another thread, or while there is
 // no application object to run the interval, is written through at once.
+//
+// A line equal to the one before it is counted, not written: the count goes out
+// as "(last line repeated N more times)" before the next different line, or at the
+// next flush (interval, error line, exit). A peer that repeats one message then
+// grows the log by a couple of lines per interval, not by a line per message.
 
 #include "runtime/core/Clock.h"
 
@@ -32,7 +37,7 @@ public:
     LoggerOutput(const LoggerOutput&) = delete;
     LoggerOutput& operator=(const LoggerOutput&) = delete;
 
-    // Appends line and a line break.
+    // Appends line and a line break, or counts it when it repeats the line before.
     void write(const QString& line, bool urgent);
     void flush();
     // Writes what waits to the old target, then sends later lines to target
@@ -41,6 +46,8 @@ public:
 
 private:
     void writeOut(QByteArrayView bytes);
+    // Appends the count of repeats of the last line, if any, and starts a new run.
+    void endRun();
     // Schedules the interval's flush unless one is due; false when it cannot run here.
     bool scheduleFlush();
 
@@ -49,4 +56,7 @@ private:
     rt::Clock::TaskId m_flushTask = 0;
     Target m_target;
     QByteArray m_buffer;
+    QString m_lastLine;
+    bool m_hasLastLine = false;
+    qint64 m_repeats = 0;
 };

@@ -11,40 +11,36 @@ QString encode(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-QString decodePart(QString text)
+QString decodePart(QStringView part)
 {
+    QString text = part.toString();
     text.replace(QLatin1Char('+'), QLatin1Char(' '));
+    // Most names and values hold no escape: spare them the round trip through UTF-8.
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     return QUrl::fromPercentEncoding(text.toUtf8());
 }
 } // namespace
 
 void URLVariables::set(const QString& name, const QString& value)
 {
-    for (auto& pair : m_pairs) {
-        if (pair.first == name) {
-            pair.second = value;
-            return;
-        }
+    if (const auto at = m_index.constFind(name); at != m_index.cend()) {
+        m_pairs[*at].second = value;
+        return;
     }
+    m_index.insert(name, m_pairs.size());
     m_pairs.append({name, value});
 }
 
 QString URLVariables::value(const QString& name) const
 {
-    for (const auto& pair : m_pairs) {
-        if (pair.first == name)
-            return pair.second;
-    }
-    return {};
+    const auto at = m_index.constFind(name);
+    return at == m_index.cend() ? QString() : m_pairs[*at].second;
 }
 
 bool URLVariables::contains(const QString& name) const
 {
-    for (const auto& pair : m_pairs) {
-        if (pair.first == name)
-            return true;
-    }
-    return false;
+    return m_index.contains(name);
 }
 
 QString URLVariables::toString() const
@@ -58,7 +54,9 @@ QString URLVariables::toString() const
 bool URLVariables::decode(const QString& source)
 {
     URLVariables parsed;
-    for (const QString& part : source.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+    // Every pair holds a "=": growing the index once up front spares its rehashes.
+    parsed.m_index.reserve(source.count(QLatin1Char('=')));
+    for (const QStringView part : QStringView(source).tokenize(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq < 0)
             return false;

@@ -2,7 +2,9 @@
 // Name/value pairs of a query or a form body. toString() percent-encodes names and
 // values (so "+", "&" and "=" arrive intact); decode() reads the form encoding
 // ("+" is a blank) and refuses a pair without "=". Order of first setting is kept.
+// Names are indexed, so decoding a body of n pairs takes time linear in n.
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -31,6 +33,8 @@ public:
 
 private:
     QList<std::pair<QString, QString>> m_pairs;
+    // Position of each name in m_pairs.
+    QHash<QString, qsizetype> m_index;
 };
 
 } // namespace rt

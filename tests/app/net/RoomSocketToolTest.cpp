@@ -249,8 +249,9 @@ TEST_F(RoomSocketToolTest, HeartbeatAndSilenceCutEndTheRoomThenReportIt)
     EXPECT_EQ(peer->connectionCount(), 1);
 }
 
-// A server that floods heartbeat answers: every line is kept, but written in a few
-// large writes, and the loop keeps serving its timers while the flood is handled.
+// A server that floods heartbeat answers: every line is kept (a run of equal lines as
+// one line and its count), written in a few large writes, and the loop keeps serving
+// its timers while the flood is handled.
 TEST_F(RoomSocketToolTest, APingFloodKeepsEveryLineAndLetsTheLoopServeTimers)
 {
     constexpr int kPings = 200000;
@@ -281,7 +282,8 @@ TEST_F(RoomSocketToolTest, APingFloodKeepsEveryLineAndLetsTheLoopServeTimers)
     Logger::flush();
     Logger::output().setTarget({});
     ASSERT_TRUE(done) << handled;
-    EXPECT_EQ(written.count("[debug]-[Ping response]\n"), kPings);
+    EXPECT_EQ(loggedTimes(written, "[debug]-[Ping response]"), kPings);
+    EXPECT_LT(written.size(), 2 * kPings) << "the log grows slower than the flood";
     EXPECT_LT(writes, kPings / 100) << "lines are written in batches, not one write each";
     EXPECT_GE(ticksDuringFlood, 2) << "the data came in bounded turns of the loop";
     EXPECT_EQ(room->socket()->bytesAvailable(), 0);
