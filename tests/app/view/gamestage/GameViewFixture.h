@@ -109,11 +109,12 @@ public: // the failure tables drive it from plain functions
         ASSERT_TRUE(roomPeer.expect(kOpening + str("alice") + str(kDigestOfPw)));
     }
 
-    // The room's login reply and data block: the room login succeeds and the table is entered.
-    void roomAcceptsLogin(qint64 balance = 12345)
+    // The room's login reply and data block (with the table's chips): the room login
+    // succeeds and the table is entered.
+    void roomAcceptsLogin(qint64 balance = 12345, const QString& chips = QStringLiteral("5,10"))
     {
         ASSERT_TRUE(
-            roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody("5,10")), {}, room.socket()));
+            roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody(chips)), {}, room.socket()));
         ASSERT_TRUE(roomPeer.expect(u16(5) + str("Vrell") + str("S1") + str("D01")));
     }
 
