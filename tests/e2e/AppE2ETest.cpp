@@ -4,6 +4,7 @@
 // screen in the four languages at the three DPI classes.
 
 #include "support/DrivenApp.h"
+#include "support/GTestPrinters.h"
 #include "support/HttpStub.h"
 #include "support/TableSimProcess.h"
 

@@ -4,6 +4,7 @@
 // table, and pictures of the screen at the three reference sizes.
 
 #include "support/DrivenApp.h"
+#include "support/GTestPrinters.h"
 #include "support/RtmpServer.h"
 #include "support/TableSimProcess.h"
 

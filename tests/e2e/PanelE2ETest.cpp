@@ -496,7 +496,8 @@ TEST_F(SimulatorPlayTest, BetsTotalsBalanceAndSettlementFollowTheRules)
     if (outcome->pairFlag & 1)
         winners << "bp_txt";
     QStringList blinked;
-    QTest::qWaitFor(
+    // Waits at most 2.5 s; what blinked by then is compared below.
+    (void)QTest::qWaitFor(
         [&] {
             const QJsonObject s = app.state();
             for (const AreaName& area : kAreas) {
