@@ -10,7 +10,7 @@ constexpr qreal kTextPx = 12;
 // A long name or balance is drawn smaller to stay whole in its box, down to this size.
 constexpr qreal kLeastTextPx = 8;
 constexpr qreal kUserPaddingPx = 2;
-const QColor kUserColour(0xff, 0xd2, 0x1f);
+const QColor kUserColour(0xff, 0xff, 0x00);
 const QColor kTextColour(0xff, 0xff, 0xff);
 
 struct TextPlace
@@ -21,8 +21,8 @@ struct TextPlace
 // The text boxes sit beside the icons the backdrop draws.
 constexpr TextPlace kUserPlace{{26.25, 2.5}, {58.75, 19}};
 constexpr TextPlace kPointPlace{{109.2, 4.5}, {86, 15}};
-constexpr TextPlace kRoundPlace{{217.9, 4.5}, {70, 15}};
-constexpr QPointF kSetupPos{294.3, 0};
+constexpr TextPlace kRoundPlace{{217.9, 5.25}, {58, 15}};
+constexpr QPointF kSetupPos{294.3, 4.35};
 constexpr int kUpFrame = 1;
 constexpr int kDownFrame = 2;
 

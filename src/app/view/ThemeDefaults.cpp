@@ -56,7 +56,7 @@ void ThemeDefaults::install(rt::Theme& theme)
     // The options menu's icons, grown with the screen's density like the labels beside them.
     for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}})
         theme.setDefaults(menu::MenuIcon::THEME_TYPE, {{menu::MenuIcon::ICON_SCALE, scale}}, dpi);
-    // The video band's countdown and settings button, grown with the screen's density.
+    // The video band's settings button, grown with the screen's density.
     for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}})
         theme.setDefaults(QStringLiteral("VideoMC"), {{VideoMC::CORNER_SCALE, scale}}, dpi);
 }

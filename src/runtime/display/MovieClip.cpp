@@ -40,21 +40,21 @@ void MovieClip::setArt(const QString& file, const QString& symbol)
         size = QSizeF(20, 20); // missing art: the placeholder shows at a visible size
     m_naturalSize = size;
     m_frame = wrap(m_frame);
-    update();
+    redraw();
 }
 
 void MovieClip::setTotalFrames(int n)
 {
     m_totalFrames = std::max(1, n);
     m_frame = wrap(m_frame);
-    update();
+    redraw();
 }
 
 void MovieClip::setNaturalSize(const QSizeF& size)
 {
     prepareGeometryChange();
     m_naturalSize = size;
-    update();
+    redraw();
 }
 
 QString MovieClip::currentLabel() const
@@ -76,7 +76,7 @@ void MovieClip::setFrame(int frame)
     frame = wrap(frame);
     if (frame != m_frame) {
         m_frame = frame;
-        update();
+        redraw();
     }
     frameChanged(m_frame);
     // Copy: a script may add scripts or delete us; QPointer tells us the latter.
@@ -156,7 +156,7 @@ void MovieClip::setColorMatrix(const ColorMatrix20& m)
     m_hasMatrix = true;
     m_matrix = m;
     m_tintKey.clear();
-    update();
+    redraw();
 }
 
 void MovieClip::clearColorMatrix()
@@ -164,7 +164,7 @@ void MovieClip::clearColorMatrix()
     m_hasMatrix = false;
     m_tintKey.clear();
     m_tinted = {};
-    update();
+    redraw();
 }
 
 void MovieClip::setFrameClock(FrameClock* clock)
@@ -249,5 +249,15 @@ void MovieClip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 }
 
 void MovieClip::paintFrame(QPainter*, int) {}
+
+void MovieClip::redraw()
+{
+    // A cached clip keeps one picture per device (each view, each render into an image),
+    // but update() marks them stale only for the first of them that paints: the others
+    // would keep showing the old frame. Setting the mode again drops every picture.
+    if (cacheMode() == DeviceCoordinateCache)
+        setCacheMode(DeviceCoordinateCache);
+    update();
+}
 
 } // namespace rt

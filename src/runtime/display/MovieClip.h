@@ -82,6 +82,10 @@ protected:
     virtual void paintFrame(QPainter* painter, int frame);
     // Runs after the frame changed (art redrawn, scripts run).
     virtual void frameChanged(int /*frame*/) {}
+    // Schedules a repaint of the art: what a subclass calls when its drawing changed. Unlike
+    // update() alone, it also refreshes the pictures a cached clip keeps for every view and
+    // every render into an image.
+    void redraw();
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:

@@ -6,6 +6,8 @@
 #include "support/SceneHelpers.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPainter>
 
 #include <cmath>
 
@@ -278,6 +280,43 @@ TEST_F(MovieClipTest, ColorMatrixTintsTheArtOnly)
         }
     EXPECT_GT(red, 50);
     EXPECT_EQ(dark, 0);
+}
+
+// A code-drawn clip that keeps its drawing: frame n fills its box with colour n.
+class KeptSwatch : public rt::MovieClip
+{
+public:
+    static inline const QString kColours[] = {"#ff0000", "#00ff00", "#0000ff"};
+    KeptSwatch()
+    {
+        setTotalFrames(3);
+        setNaturalSize(QSizeF(40, 40));
+        setCacheMode(DeviceCoordinateCache);
+    }
+
+protected:
+    void paintFrame(QPainter* painter, int frame) override
+    {
+        painter->fillRect(QRectF(QPointF(0, 0), naturalSize()), QColor(kColours[frame - 1]));
+    }
+};
+
+TEST_F(MovieClipTest, AKeptDrawingShowsTheCurrentFrameInTheWindowAndInEveryPicture)
+{
+    auto* clip = new KeptSwatch;
+    onStage(clip);
+    stage.show();
+    const auto window = [&] { return stage.view().viewport()->grab().toImage().pixelColor(20, 20).name(); };
+    const auto picture = [&] { return SceneHelpers::renderScene(stage.scene()).pixelColor(20, 20).name(); };
+    ASSERT_EQ(window(), KeptSwatch::kColours[0]);
+    ASSERT_EQ(picture(), KeptSwatch::kColours[0]);
+    // Whichever draws first after the change, the other sees it too.
+    clip->gotoAndStop(2);
+    EXPECT_EQ(window(), KeptSwatch::kColours[1]);
+    EXPECT_EQ(picture(), KeptSwatch::kColours[1]) << "a picture after the window";
+    clip->gotoAndStop(3);
+    EXPECT_EQ(picture(), KeptSwatch::kColours[2]);
+    EXPECT_EQ(window(), KeptSwatch::kColours[2]) << "the window after a picture";
 }
 
 } // namespace

@@ -3,12 +3,8 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/TextField.h"
 
-#include <QPainter>
-
 namespace {
 const QColor kText(0xe1e100);
-// A faint band behind the text, so it reads over any picture.
-const QColor kBand(10, 22, 38, 140);
 } // namespace
 
 MarqueeMc::MarqueeMc(QGraphicsItem* parent)
@@ -85,9 +81,4 @@ void MarqueeMc::dispose()
         _timer->stop();
     _repeatCounter = 0;
     _timer.reset();
-}
-
-void MarqueeMc::paintFrame(QPainter* painter, int)
-{
-    painter->fillRect(QRectF(QPointF(0, 0), naturalSize()), kBand);
 }

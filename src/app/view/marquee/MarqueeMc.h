@@ -4,7 +4,8 @@
 // dispatches "onHide". The same text twice in a row is ignored, also long after
 // the line hid itself. Starts hidden; takes no touches. The window is
 // kWindowWidthPx wide in the line's own units; the owner scales the line to the
-// width it wants. The text is plain text on one line. Main thread only.
+// width it wants. The text is plain text on one line, with no background or
+// border behind it. Main thread only.
 
 #include "runtime/display/MovieClip.h"
 
@@ -41,9 +42,6 @@ public:
 
     rt::MovieClip* mask_mc;
     rt::TextField* txt;
-
-protected:
-    void paintFrame(QPainter* painter, int frame) override;
 
 private:
     int _repeatCounter = 0;

@@ -17,7 +17,7 @@ DealerGesture::~DealerGesture() = default;
 void DealerGesture::setParams(const DealerGestureParams& params)
 {
     m_params = params;
-    update();
+    redraw();
 }
 
 DealerPose DealerGesture::currentPose() const

@@ -46,7 +46,7 @@ void DealerHands::frameChanged(int frame)
         m_active->gotoAndStop(1);
         m_active->setVisible(true);
     }
-    update();
+    redraw();
 }
 
 void DealerHands::paintFrame(QPainter* painter, int)

@@ -67,10 +67,12 @@ inline void hallAcceptsLogin(ScriptedPeer& hallPeer, HallSocketTool& hall, Scrip
     ASSERT_TRUE(roomPeer.expect(kOpening + str("alice") + str(kDigestOfPw)));
 }
 
-// The room's login reply and data block: the room login succeeds and the table is entered.
-inline void roomAcceptsLogin(ScriptedPeer& roomPeer, RoomSocketTool& room, qint64 balance = 12345)
+// The room's login reply and data block (with the table's chips): the room login
+// succeeds and the table is entered.
+inline void roomAcceptsLogin(ScriptedPeer& roomPeer, RoomSocketTool& room, qint64 balance = 12345,
+                             const QString& chips = QStringLiteral("5,10"))
 {
-    ASSERT_TRUE(roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody("5,10")), {}, room.socket()));
+    ASSERT_TRUE(roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody(chips)), {}, room.socket()));
     ASSERT_TRUE(roomPeer.expect(u16(5) + str("Vrell") + str("S1") + str("D01")));
 }
 
@@ -125,7 +127,11 @@ public: // the failure tables drive it from plain functions
     }
 
     void hallAcceptsLogin() { gametest::hallAcceptsLogin(hallPeer, hall, roomPeer); }
-    void roomAcceptsLogin(qint64 balance = 12345) { gametest::roomAcceptsLogin(roomPeer, room, balance); }
+    // The table's chips come in the room's data block.
+    void roomAcceptsLogin(qint64 balance = 12345, const QString& chips = QStringLiteral("5,10"))
+    {
+        gametest::roomAcceptsLogin(roomPeer, room, balance, chips);
+    }
 
     void enterTable()
     {

@@ -129,6 +129,27 @@ TEST_F(MarqueeTest, AfterDisposeItNeverScrollsAgain)
     EXPECT_EQ(line.txt->x(), MarqueeMc::kWindowWidthPx);
 }
 
+TEST_F(MarqueeTest, OnlyTheTextIsDrawnWithNoBandOrBorderAroundIt)
+{
+    QGraphicsScene scene;
+    auto* m = new MarqueeMc;
+    scene.addItem(m);
+    m->show(QStringLiteral("Welcome"));
+    ticks(60); // the text's start is 60 units into the window
+    const QImage image = SceneHelpers::renderScene(scene, QRectF(0, 0, 320, 24));
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inText = x >= m->txt->x() - 1 && x <= m->txt->x() + m->txt->width() + 1;
+            if (!inText) {
+                ASSERT_EQ(qAlpha(image.pixel(x, y)), 0) << "at " << x << "," << y;
+            }
+            drawn += qAlpha(image.pixel(x, y)) > 0;
+        }
+    EXPECT_GT(drawn, 50) << "the text itself shows";
+    m->dispose();
+}
+
 // The line mid-scroll in each language, as wide as a 640-pixel stage.
 TEST_F(MarqueeTest, Artifacts)
 {

@@ -472,8 +472,6 @@ void VideoMC::updateDisplayList(qreal w, qreal h)
     const QVariant styled = computedStyle().value(CORNER_SCALE);
     const qreal corner = styled.isValid() ? styled.toDouble() : 1.0;
     settingBtn->setScale(corner);
-    if (timer_mc)
-        timer_mc->setScale(corner);
     placeCornerItems();
     settingBtn->setX(w - settingBtn->naturalSize().width() * corner - kRightPx);
 }

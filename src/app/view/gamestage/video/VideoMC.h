@@ -46,7 +46,8 @@ public:
     static constexpr qreal kTopPx = 10;
     static constexpr qreal kRightPx = 5;
     static inline const QString PEER = QStringLiteral("connectToFMS");
-    // Style: the scale of the countdown and the settings button (a theme rule per DPI class).
+    // Style: the scale of the settings button in the corner (a theme rule per DPI class); the
+    // countdown keeps its own size at every density.
     static inline const QString CORNER_SCALE = QStringLiteral("cornerScale");
 
     explicit VideoMC(QGraphicsItem* parent = nullptr);

@@ -180,7 +180,7 @@ TEST_F(VideoMCTest, LaysOutTheBandAndItsCornerItems)
     EXPECT_EQ(view->timer_mc->pos(), QPointF(10, 10));
 }
 
-TEST(VideoMCDpiTest, TheCornerItemsGrowWithTheDensity)
+TEST(VideoMCDpiTest, TheSettingsButtonGrowsWithTheDensityAndTheCountdownKeepsItsSize)
 {
     for (auto [dpi, scale] : {std::pair{160, 1.0}, {240, 1.5}, {320, 2.0}}) {
         rt::ManualClock clock;
@@ -192,7 +192,7 @@ TEST(VideoMCDpiTest, TheCornerItemsGrowWithTheDensity)
         view->validateNow();
         EXPECT_EQ(view->height(), 360) << dpi;
         EXPECT_DOUBLE_EQ(view->settingBtn->scale(), scale) << dpi;
-        EXPECT_DOUBLE_EQ(view->timer_mc->scale(), scale) << dpi;
+        EXPECT_DOUBLE_EQ(view->timer_mc->scale(), 1.0) << dpi;
         EXPECT_EQ(view->settingBtn->x(), 640 - 44 * scale - 5) << dpi;
         view->dispose();
     }
