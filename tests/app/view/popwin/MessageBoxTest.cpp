@@ -158,16 +158,17 @@ TEST(MessageBoxTest, AMessageOfSeveralLinesMakesTheBoxTallerWithTheButtonsBelowI
     s.settle();
     EXPECT_GT(many->height(), one->height() + 30);
     // All of it shows: nothing to scroll, and the buttons lie below the text.
-    EXPECT_EQ(many->messageScroller()->maxVerticalScrollPosition(), 0);
+    EXPECT_EQ(many->contentScroller()->maxVerticalScrollPosition(), 0);
     auto* label = SceneHelpers::findChildItem(*many, QStringLiteral("_MessageBox_Label2"));
     EXPECT_LE(label->sceneBoundingRect().bottom(), many->okayBtn->sceneBoundingRect().top());
 }
 
-TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsStayAnswerable)
+TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsCanBeReached)
 {
     QString text;
     while (text.size() < 5000)
         text += QStringLiteral("The server says something rather long about this table. ");
+    const QRectF stageRect(0, 0, 320, 480);
     for (const bool longTitle : {false, true}) {
         DialogStage s(QSize(320, 480), 160);
         MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO,
@@ -177,12 +178,16 @@ TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsStayAnswerable)
         s.settle();
         EXPECT_LE(box->height(), PopWin::maxHeightFor(480)) << longTitle;
         EXPECT_GE(box->y(), 0) << longTitle;
-        EXPECT_GT(box->messageScroller()->maxVerticalScrollPosition(), 0) << longTitle;
-        const QRectF okRect = box->okayBtn->sceneBoundingRect();
-        EXPECT_TRUE(QRectF(0, 0, 320, 480).contains(okRect)) << longTitle << " " << okRect.y();
+        EXPECT_GT(box->contentScroller()->maxVerticalScrollPosition(), 0) << longTitle;
         if (!longTitle)
             SceneHelpers::savePng(s.render(), QStringLiteral("dialogs/messagebox-long-320x480"));
-        s.clock.advance(200);
+        // A finger pushes the text up, swipe after swipe, until the button shows; then taps it.
+        EXPECT_GT(SceneHelpers::swipeIntoView(*box->okayBtn, 60), 1) << longTitle;
+        s.settle();
+        const QRectF frame = box->contentScroller()->sceneBoundingRect();
+        const QRectF okRect = box->okayBtn->sceneBoundingRect();
+        EXPECT_TRUE(frame.contains(okRect) && stageRect.contains(okRect)) << longTitle << " " << okRect.y();
+        EXPECT_EQ(ok, 0) << longTitle; // no swipe answered the box
         SceneHelpers::tapItem(*box->okayBtn);
         s.settle();
         EXPECT_EQ(ok, 1) << longTitle;
