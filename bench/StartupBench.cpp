@@ -6,7 +6,8 @@
 // figures hold without a display. The bare and client runs alternate, so a
 // change in the machine's load reaches both alike; each reports its median.
 // The login figure includes the loading screen's own wait (two 1000 ms ticks
-// from the configuration's arrival) and the 300 ms slide to the login screen.
+// from the configuration's arrival, as on a device with a touch screen, which
+// the client is told it has) and the 300 ms slide to the login screen.
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,7 +93,7 @@ Simulator& simulator()
 
 QStringList clientArgs()
 {
-    return {"app", "--startup-report", "--web-host", simulator().webHost()};
+    return {"app", "--startup-report", "--touchscreen", "--web-host", simulator().webHost()};
 }
 
 struct Runs

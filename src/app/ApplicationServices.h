@@ -18,6 +18,8 @@ public:
     virtual void showAskExitMsg(const QString& title, const QString& message) = 0;
     // Opens the About box.
     virtual void showAbout() = 0;
+    // Closes every About box still open (a screen that opened one is leaving).
+    virtual void closeAbout() {}
     // Replaces the current screen with a new login screen / table list (pop slide).
     virtual void gobackLogin() = 0;
     virtual void gobackDeskList() = 0;

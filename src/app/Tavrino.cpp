@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 Tavrino::Tavrino(rt::Stage& stage, rt::NativeApplication& native, QObject* parent)
     : QObject(parent), m_stage(stage), m_native(native),
       m_navigator(new rt::ViewNavigator(&stage.layer(rt::Stage::Layer::Screen))),
@@ -145,11 +147,10 @@ void Tavrino::gobackDeskList()
 
 void Tavrino::showExitMsg(const QString& title, const QString& message)
 {
-    using Kind = ExitBoxGuard::Kind;
-    if (m_exitBoxes.isOpen(Kind::Exit, title, message))
+    if (m_exitBoxes.isOpen(MessageBox::MB_OK, title, message))
         return;
     MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, title, message);
-    m_exitBoxes.opened(Kind::Exit, title, message, box);
+    m_exitBoxes.opened(MessageBox::MB_OK, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
         exitGame();
@@ -158,11 +159,10 @@ void Tavrino::showExitMsg(const QString& title, const QString& message)
 
 void Tavrino::showAskExitMsg(const QString& title, const QString& message)
 {
-    using Kind = ExitBoxGuard::Kind;
-    if (m_exitBoxes.isOpen(Kind::AskExit, title, message))
+    if (m_exitBoxes.isOpen(MessageBox::MB_YESNO, title, message))
         return;
     MessageBox* box = MessageBox::show(MessageBox::MB_YESNO, MessageBox::IC_ALERT, title, message);
-    m_exitBoxes.opened(Kind::AskExit, title, message, box);
+    m_exitBoxes.opened(MessageBox::MB_YESNO, title, message, box);
     box->addEventListener(MessageBoxEvent::MESSAGEBOX_YES, this, [this, box](rt::Event&) {
         m_exitBoxes.answered(box);
         exitGame();
@@ -173,8 +173,18 @@ void Tavrino::showAskExitMsg(const QString& title, const QString& message)
 
 void Tavrino::showAbout()
 {
-    MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO, ResourceUtil::text(QStringLiteral("msg86")),
-                     PlatformRules::aboutText(Param::platform(), versionNumber()));
+    m_aboutBoxes.removeAll(nullptr);
+    m_aboutBoxes << MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO,
+                                     ResourceUtil::text(QStringLiteral("msg86")),
+                                     PlatformRules::aboutText(Param::platform(), versionNumber()));
+}
+
+void Tavrino::closeAbout()
+{
+    const auto open = std::exchange(m_aboutBoxes, {});
+    for (const QPointer<MessageBox>& box : open)
+        if (box)
+            box->close();
 }
 
 void Tavrino::exitGame()

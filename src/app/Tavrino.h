@@ -12,14 +12,16 @@
 // application ends when deactivated).
 
 #include "ApplicationServices.h"
-#include "ExitBoxGuard.h"
+#include "BoxGuard.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class MessageBox;
 class ResourceUtilImp;
 namespace rt {
 class NativeApplication;
@@ -61,6 +63,7 @@ public:
     void showExitMsg(const QString& title, const QString& message) override;
     void showAskExitMsg(const QString& title, const QString& message) override;
     void showAbout() override;
+    void closeAbout() override;
     void exitGame() override;
     void handleDeactivate();
     void onUncaugthError(const QString& text);
@@ -89,6 +92,8 @@ private:
     QPointer<rt::ViewMenu> m_menu;
     rt::SharedObject* m_store = nullptr;
     std::unique_ptr<ResourceUtilImp> m_texts;
-    ExitBoxGuard m_exitBoxes;
+    // The exit and ask-exit boxes, told apart by their buttons.
+    BoxGuard m_exitBoxes;
+    QList<QPointer<MessageBox>> m_aboutBoxes;
     ExitFunction m_exit;
 };

@@ -4,6 +4,7 @@
 // screen in the four languages at the three DPI classes.
 
 #include "support/DrivenApp.h"
+#include "support/GTestPrinters.h"
 #include "support/HttpStub.h"
 #include "support/TableSimProcess.h"
 
@@ -172,6 +173,15 @@ protected:
         options.extra = QStringList{"--config-url", stub.url("/cfg.txt")};
         startApp(options);
     }
+    // From the start to the login button tapped with the demo account.
+    void startAndLogIn()
+    {
+        startOnStub();
+        ASSERT_TRUE(app.waitForScreen("LoginView"));
+        app.type("name_txt", "demo001");
+        app.type("pass_txt", "demo01");
+        app.tap("okButton");
+    }
     int requests(const QString& path) const
     {
         int n = 0;
@@ -199,11 +209,7 @@ TEST_F(AppFaultsTest, AStartUpConfigurationThatCannotBeReadEndsInTheExitMessage)
 TEST_F(AppFaultsTest, WithoutALoginAddressTheLoginFailsAtOnce)
 {
     stub.setReply("/cfg.txt", HttpStub::ok(config(false)));
-    startOnStub();
-    ASSERT_TRUE(app.waitForScreen("LoginView"));
-    app.type("name_txt", "demo001");
-    app.type("pass_txt", "demo01");
-    app.tap("okButton");
+    startAndLogIn();
     QJsonObject state;
     ASSERT_TRUE(popUpShown("Failed to login!", &state));
     EXPECT_EQ(popUpField(state, "message"), "Network connection is unavailable please check your connection");
@@ -215,11 +221,7 @@ TEST_F(AppFaultsTest, BackWhileATablesConfigurationLoadsLeavesNoBusyDialog)
     stub.setReply("/cfg.txt", HttpStub::ok(config()));
     stub.setReply("/check", HttpStub::ok("1"));
     stub.setReply("/desk", HttpStub::never());
-    startOnStub();
-    ASSERT_TRUE(app.waitForScreen("LoginView"));
-    app.type("name_txt", "demo001");
-    app.type("pass_txt", "demo01");
-    app.tap("okButton");
+    startAndLogIn();
     ASSERT_TRUE(app.waitForScreen("DeskListView"));
     app.tap("tileB");
     ASSERT_TRUE(popUpShown({}) ||
@@ -228,6 +230,48 @@ TEST_F(AppFaultsTest, BackWhileATablesConfigurationLoadsLeavesNoBusyDialog)
     app.key("back");
     ASSERT_TRUE(app.waitForScreen("LoginView"));
     EXPECT_TRUE(DrivenApp::popups(app.state()).isEmpty());
+}
+
+TEST_F(AppFaultsTest, BackWhileTheCredentialCheckRunsAsksWhetherToLeave)
+{
+    stub.setReply("/cfg.txt", HttpStub::ok(config()));
+    stub.setReply("/check", HttpStub::never());
+    startAndLogIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests("/check") == 1; }, 5000));
+    app.key("back");
+    QJsonObject state;
+    ASSERT_TRUE(popUpShown("Exit game", &state));
+    const QJsonArray popups = DrivenApp::popups(state);
+    ASSERT_EQ(popups.size(), 2);
+    EXPECT_EQ(popups.first().toObject()["class"].toString(), "LoadingWin") << "over the busy dialog";
+    app.tap("yesBtn");
+    EXPECT_EQ(app.waitForExit(), 0);
+}
+
+TEST_F(AppFaultsTest, TheLoadingScreenSeesTheDevicesTouchScreenUnlessTheDriverSaysOtherwise)
+{
+    // Headless there is no touch screen: the notice, as with one denied; a claimed one has none.
+    using Touchscreen = DrivenApp::Options::Touchscreen;
+    const QString notice = "The current device does not support touch-screen operation, \n";
+    const std::pair<Touchscreen, QString> cases[] = {
+        {Touchscreen::AsDevice, notice}, {Touchscreen::Denied, notice}, {Touchscreen::Claimed, QString()}};
+    stub.setReply("/cfg.txt", HttpStub::never()); // the loading screen stays
+    for (const auto& [touchscreen, text] : cases) {
+        DrivenApp client;
+        DrivenApp::Options options;
+        options.extra = QStringList{"--config-url", stub.url("/cfg.txt"), "--languages", "en-US"};
+        options.touchscreen = touchscreen;
+        QString error;
+        ASSERT_TRUE(client.start(options, &error)) << error.toStdString();
+        QJsonObject state;
+        ASSERT_TRUE(client.waitFor(
+            [](const QJsonObject& s) {
+                return s["screen"].toString() == "LoadingView" && !DrivenApp::item(s, "v_txt").isEmpty() &&
+                       !DrivenApp::item(s, "v_txt")["text"].toString().isEmpty();
+            },
+            15000, &state));
+        EXPECT_EQ(DrivenApp::item(state, "info_txt")["text"].toString(), text) << int(touchscreen);
+    }
 }
 
 // Each screen in the four languages at one DPI class.

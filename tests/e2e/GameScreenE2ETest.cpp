@@ -4,6 +4,7 @@
 // table, and pictures of the screen at the three reference sizes.
 
 #include "support/DrivenApp.h"
+#include "support/GTestPrinters.h"
 #include "support/RtmpServer.h"
 #include "support/TableSimProcess.h"
 
@@ -114,6 +115,18 @@ protected:
         toGameScreen();
         ASSERT_TRUE(atTable());
     }
+    // A table dealt at this speed with betting phases this long.
+    void enterTableAt(int speed, int betSeconds)
+    {
+        TableSimProcess::Options options;
+        options.speed = speed;
+        options.betSeconds = betSeconds;
+        startSim(options);
+        startApp();
+        enterTable();
+    }
+    // A table whose betting phase lasts long enough that nothing moves the tabs while a test acts.
+    void enterSlowTable() { enterTableAt(1, 30); }
     bool popUpTitled(const QString& title, QJsonObject* state = nullptr, int timeoutMs = 20000)
     {
         return app.waitFor([&](const QJsonObject& s) { return topPopUp(s)["title"].toString() == title; },
@@ -173,12 +186,7 @@ protected:
 
 TEST_F(GameScreenE2ETest, AtATablePlayingThroughTheTabsTheMenuAndEveryWayOut)
 {
-    TableSimProcess::Options slow;
-    slow.speed = 1;
-    slow.betSeconds = 30; // nothing moves the tabs while the test does
-    startSim(slow);
-    startApp();
-    enterTable();
+    enterSlowTable();
 
     QJsonObject state = app.state();
     EXPECT_EQ(text(state, "user_txt"), kUser);
@@ -326,12 +334,7 @@ TEST_F(GameScreenE2ETest, ALobbyLostOnTheWayInEndsInItsBoxAndNoBusyDialogStays)
 
 TEST_F(GameScreenE2ETest, TheTableLostAtTheTableShowsOneBoxAndLeavesNothingOpen)
 {
-    TableSimProcess::Options slow;
-    slow.speed = 1;
-    slow.betSeconds = 30;
-    startSim(slow);
-    startApp();
-    enterTable();
+    enterSlowTable();
     app.key("back");
     ASSERT_TRUE(app.waitFor([](const QJsonObject& s) { return topPopUp(s)["class"] == "ReturnWin"; }));
     sim.stop();
@@ -348,14 +351,26 @@ TEST_F(GameScreenE2ETest, TheTableLostAtTheTableShowsOneBoxAndLeavesNothingOpen)
     EXPECT_TRUE(DrivenApp::popups(app.state()).isEmpty()) << "the leave-table dialog went with the screen";
 }
 
+TEST_F(GameScreenE2ETest, DialogsOpenedAtTheTableDoNotOutliveIt)
+{
+    enterSlowTable();
+    ASSERT_TRUE(openMenu());
+    app.tap("menu_l");
+    ASSERT_TRUE(app.waitFor([](const QJsonObject& s) { return topPopUp(s)["class"] == "LangSetWin"; }));
+    sim.stop();
+    ASSERT_TRUE(popUpTitled("Failed to login!"));
+    app.tap("okayBtn");
+    ASSERT_TRUE(app.waitForScreen("LoginView"));
+    QJsonObject state = app.state();
+    EXPECT_TRUE(DrivenApp::popups(state).isEmpty()) << "the language dialog went with the table";
+    EXPECT_FALSE(state["menuOpen"].toBool());
+    app.key("back");
+    EXPECT_TRUE(popUpTitled("Exit game")) << "BACK reaches the login screen";
+}
+
 TEST_F(GameScreenE2ETest, AnIdlePlayerGetsOneBoxAndGoesBackToTheTableListOnce)
 {
-    TableSimProcess::Options fast;
-    fast.speed = 25;
-    fast.betSeconds = 1;
-    startSim(fast);
-    startApp();
-    enterTable();
+    enterTableAt(25, 1);
     const QString idle =
         "You've already been idle more than 5 rounds, the system is kicking you out off the game";
     ASSERT_TRUE(app.waitFor([&](const QJsonObject& s) { return boxesWith(s, idle) == 1; }, 60000));

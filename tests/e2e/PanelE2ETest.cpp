@@ -22,6 +22,7 @@
 
 #include "runtime/net/ByteArray.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
@@ -110,6 +111,18 @@ QPointF topLeft(const QJsonObject& item)
 {
     const QJsonArray r = item["rect"].toArray();
     return {r[0].toDouble(), r[1].toDouble()};
+}
+
+// The resident memory of a process in KiB (VmRSS), 0 when it cannot be read.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
 }
 
 bool barOn(const QJsonObject& state)
@@ -323,6 +336,45 @@ TEST_F(ScriptedRoomTest, ClearAllEmptiesTheAreasAtMostEveryTwoSeconds)
     EXPECT_EQ(text(state, "p_txt"), "500");
 }
 
+TEST_F(ScriptedRoomTest, AnswersNobodyAskedForOpenNoBoxAndARepeatedRefusalOnlyOne)
+{
+    constexpr int kFlood = 3000;
+    const auto handHasStarted = [&](int round) {
+        return app.waitFor(
+            [&](const QJsonObject& s) {
+                return text(s, "round_txt") == QStringLiteral("001-%1").arg(round, 4, 10, QLatin1Char('0'));
+            },
+            120000);
+    };
+    // Refusals of bets and clears the player never made.
+    const qint64 before = residentKiB(app.processId());
+    QByteArray flood;
+    for (int i = 0; i < kFlood / 2; ++i)
+        flood += ServerPackets::betResult(-3, balance, 500, 2) + ServerPackets::clearAllResult(-15, balance);
+    ASSERT_TRUE(room.send(flood));
+    ASSERT_TRUE(room.send(ServerPackets::newHand(false, 1, 3, 15)));
+    ASSERT_TRUE(handHasStarted(3)) << "the client got through the flood";
+    const qint64 after = residentKiB(app.processId());
+    std::printf("resident memory before and after %d unasked refusals: %lld KiB -> %lld KiB\n", kFlood,
+                static_cast<long long>(before), static_cast<long long>(after));
+    RecordProperty("rss_kib_before", int(before));
+    RecordProperty("rss_kib_after", int(after));
+    EXPECT_TRUE(DrivenApp::popups(app.state()).isEmpty());
+
+    // The player's own bet refused, and the refusal repeated: one box tells it.
+    app.tap("chip2");
+    app.tap("b_btn");
+    ASSERT_TRUE(expectCommand(betBytes(2, 500)));
+    ASSERT_TRUE(room.send(ServerPackets::betResult(-3, balance, 500, 2).repeated(kFlood)));
+    ASSERT_TRUE(room.send(ServerPackets::newHand(false, 1, 4, 15)));
+    ASSERT_TRUE(handHasStarted(4));
+    const QJsonArray boxes = DrivenApp::popups(app.state());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].toObject()["message"].toString(), "Have stopped betting！");
+    app.tap("okayBtn");
+    EXPECT_TRUE(app.waitFor([](const QJsonObject& s) { return DrivenApp::popups(s).isEmpty(); }));
+}
+
 // The simulator deals and pays; the client must show what it pays by its rules.
 class SimulatorPlayTest : public ::testing::Test
 {
@@ -496,7 +548,8 @@ TEST_F(SimulatorPlayTest, BetsTotalsBalanceAndSettlementFollowTheRules)
     if (outcome->pairFlag & 1)
         winners << "bp_txt";
     QStringList blinked;
-    QTest::qWaitFor(
+    // Waits at most 2.5 s; what blinked by then is compared below.
+    (void)QTest::qWaitFor(
         [&] {
             const QJsonObject s = app.state();
             for (const AreaName& area : kAreas) {

@@ -39,7 +39,9 @@ bool DrivenApp::start(const Options& options, QString* error)
         args << "--web-host" << options.webHost;
     if (!options.platform.isEmpty())
         args << "--platform" << options.platform;
-    if (!options.touchscreen)
+    if (options.touchscreen == Options::Touchscreen::Claimed)
+        args << "--touchscreen";
+    else if (options.touchscreen == Options::Touchscreen::Denied)
         args << "--no-touchscreen";
     if (!options.streamingVideo)
         args << "--no-streaming-video";

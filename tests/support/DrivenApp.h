@@ -35,7 +35,10 @@ public:
         QStringList extra; // further settings or options, e.g. "--config-url", URL
         // Device overrides: the platform code ("LNX", "AND", "IOS") and capabilities.
         QString platform;
-        bool touchscreen = true;
+        // A claimed touch screen gives the short start (no notice, two ticks); headless, the
+        // device's own is none.
+        enum class Touchscreen { Claimed, Denied, AsDevice };
+        Touchscreen touchscreen = Touchscreen::Claimed;
         bool streamingVideo = true;
     };
 

@@ -26,6 +26,7 @@ public:
         calls << QStringLiteral("showAskExitMsg|") + title + QLatin1Char('|') + message;
     }
     void showAbout() override { calls << QStringLiteral("showAbout"); }
+    void closeAbout() override { calls << QStringLiteral("closeAbout"); }
     void gobackLogin() override { calls << QStringLiteral("gobackLogin"); }
     void gobackDeskList() override { calls << QStringLiteral("gobackDeskList"); }
     void exitGame() override { calls << QStringLiteral("exitGame"); }

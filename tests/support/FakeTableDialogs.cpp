@@ -113,7 +113,16 @@ void FakeTableDialogs::closeReturnWin()
 
 void FakeTableDialogs::showGameResult(double value)
 {
+    gameResultOpen = true;
     calls << QStringLiteral("gameResult|") + QString::number(value);
+}
+
+void FakeTableDialogs::closeGameResult()
+{
+    if (!gameResultOpen)
+        return;
+    gameResultOpen = false;
+    calls << QStringLiteral("closeGameResult");
 }
 
 void FakeTableDialogs::showVideoSetting()
@@ -132,5 +141,14 @@ void FakeTableDialogs::closeVideoSetting()
 
 void FakeTableDialogs::showLangSet()
 {
+    langSetOpen = true;
     calls << QStringLiteral("langSet");
+}
+
+void FakeTableDialogs::closeLangSet()
+{
+    if (!langSetOpen)
+        return;
+    langSetOpen = false;
+    calls << QStringLiteral("closeLangSet");
 }

@@ -39,9 +39,11 @@ public:
     void showReturnWin() override;
     void closeReturnWin() override;
     void showGameResult(double value) override;
+    void closeGameResult() override;
     void showVideoSetting() override;
     void closeVideoSetting() override;
     void showLangSet() override;
+    void closeLangSet() override;
 
     // OK or Yes on an open box: it closes, then its answer runs (while its context lives).
     void accept(BoxId box);
@@ -58,6 +60,8 @@ public:
     QString loadingText;
     bool returnWinOpen = false;
     bool videoSettingOpen = false;
+    bool gameResultOpen = false;
+    bool langSetOpen = false;
 
 private:
     BoxId open(const QString& kind, Icon icon, const QString& title, const QString& message, QObject* context,

@@ -75,11 +75,32 @@ void HttpStub::onData(QTcpSocket* socket)
     answer(socket, url);
 }
 
+int HttpStub::answerHeld(const QString& path, const Reply& reply)
+{
+    int answered = 0;
+    for (const QPointer<QTcpSocket>& socket : m_held.take(path)) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            send(socket, reply);
+            ++answered;
+        }
+    }
+    return answered;
+}
+
 void HttpStub::answer(QTcpSocket* socket, const QUrl& url)
 {
     Reply reply = m_replies.value(url.path(), status(404));
     if (auto it = m_queued.find(url.path()); it != m_queued.end() && !it->isEmpty())
         reply = it->dequeue();
+    if (reply.held) {
+        m_held[url.path()].append(socket);
+        return;
+    }
+    send(socket, reply);
+}
+
+void HttpStub::send(QTcpSocket* socket, const Reply& reply)
+{
     if (reply.never)
         return;
     if (reply.drop) {

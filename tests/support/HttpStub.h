@@ -1,14 +1,16 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the loaders' tests. Each path answers
 // with a scripted reply: a status and body, no answer at all (the connection stays
-// open, for timeouts), a connection closed without an answer (a transport
-// failure), or a 200 whose chunked body never ends (sent as fast as the client
-// takes it). One-shot replies queued for a path are used first, in order.
+// open, for timeouts), an answer held back until the test gives it (a late
+// answer), a connection closed without an answer (a transport failure), or a 200
+// whose chunked body never ends (sent as fast as the client takes it). One-shot
+// replies queued for a path are used first, in order.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QUrl>
 
@@ -27,12 +29,14 @@ public:
         bool never = false;   // keep the connection open without answering
         bool drop = false;    // close the connection without answering
         bool endless = false; // a chunked body without end
+        bool held = false;    // no answer until answerHeld
     };
     static Reply ok(const QByteArray& body) { return Reply{200, body}; }
     static Reply status(int code, const QByteArray& body = {}) { return Reply{code, body}; }
     static Reply never() { return Reply{0, {}, true}; }
     static Reply drop() { return Reply{0, {}, false, true}; }
     static Reply endless() { return Reply{200, {}, false, false, true}; }
+    static Reply held() { return Reply{0, {}, false, false, false, true}; }
     static constexpr qsizetype kEndlessChunkBytes = 64 * 1024;
 
     HttpStub();
@@ -43,6 +47,8 @@ public:
     QString url(const QString& path) const;
     void setReply(const QString& path, const Reply& reply);
     void queueReply(const QString& path, const Reply& reply);
+    // Gives the requests held for path this reply, on every connection still open; returns how many.
+    int answerHeld(const QString& path, const Reply& reply);
 
     // The URLs requested so far, in order (path and query).
     const QList<QUrl>& requests() const { return m_requests; }
@@ -55,11 +61,13 @@ private:
     void onConnection();
     void onData(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QUrl& url);
+    void send(QTcpSocket* socket, const Reply& reply);
     void sendEndlessChunk(QTcpSocket* socket);
 
     QTcpServer* m_server;
     QHash<QString, Reply> m_replies;
     QHash<QString, QQueue<Reply>> m_queued;
+    QHash<QString, QList<QPointer<QTcpSocket>>> m_held;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<QUrl> m_requests;
     qint64 m_endlessSent = 0;

@@ -24,6 +24,12 @@ struct KnownHand
     int resultByte; // winner × 10 + pair flag
 };
 
+void PrintTo(const KnownHand& k, std::ostream* os)
+{
+    *os << k.name << ": player " << k.playerPoints << ", banker " << k.bankerPoints << ", result "
+        << k.resultByte;
+}
+
 class KnownHands : public testing::TestWithParam<KnownHand>
 {};
 

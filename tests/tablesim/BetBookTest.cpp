@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 using tablesim::BetBook;
 using tablesim::HandOutcome;
 using tablesim::TableLimits;
@@ -16,6 +19,22 @@ HandOutcome outcome(int winner, int pairFlag)
     return o;
 }
 
+// Names for test names and printed cases.
+std::string areaName(int area)
+{
+    const char* const names[] = {"Player", "Banker", "Tie", "PlayerPair", "BankerPair"};
+    return area >= 0 && area < int(std::size(names)) ? names[area] : "Area" + std::to_string(area);
+}
+
+// Winner 1 player, 2 banker, 3 tie; pair flag 1 banker pair, 2 player pair, 3 both.
+std::string outcomeName(int winner, int pairFlag)
+{
+    const char* const winners[] = {"", "PlayerWins", "BankerWins", "Tie"};
+    const char* const pairs[] = {"", "_BankerPair", "_PlayerPair", "_BothPairs"};
+    return std::string(winner >= 1 && winner <= 3 ? winners[winner] : "NoWinner") +
+           (pairFlag >= 0 && pairFlag <= 3 ? pairs[pairFlag] : "_Pairs");
+}
+
 struct PayoutCase
 {
     int area;
@@ -24,6 +43,12 @@ struct PayoutCase
     qint64 stake;
     qint64 returned;
 };
+
+void PrintTo(const PayoutCase& c, std::ostream* os)
+{
+    *os << areaName(c.area) << ' ' << c.stake << " on " << outcomeName(c.winner, c.pairFlag) << " returns "
+        << c.returned;
+}
 
 class Payouts : public testing::TestWithParam<PayoutCase>
 {};
@@ -48,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Pairs 11:1, whoever wins; flag 1 banker pair, 2 player pair, 3 both.
         PayoutCase{BetBook::PlayerPair, 2, 2, 100, 1200}, PayoutCase{BetBook::PlayerPair, 1, 3, 100, 1200},
         PayoutCase{BetBook::PlayerPair, 1, 1, 100, 0}, PayoutCase{BetBook::BankerPair, 3, 1, 100, 1200},
-        PayoutCase{BetBook::BankerPair, 2, 3, 50, 600}, PayoutCase{BetBook::BankerPair, 2, 2, 100, 0}));
+        PayoutCase{BetBook::BankerPair, 2, 3, 50, 600}, PayoutCase{BetBook::BankerPair, 2, 2, 100, 0}),
+    [](const testing::TestParamInfo<PayoutCase>& info) {
+        const PayoutCase& c = info.param;
+        return areaName(c.area) + std::to_string(c.stake) + "_on_" + outcomeName(c.winner, c.pairFlag);
+    });
 
 TEST(BetBook, SettlesEveryAreaAndEmpties)
 {
@@ -73,6 +102,12 @@ struct ValidationCase
     bool open;
     int expected;
 };
+
+void PrintTo(const ValidationCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << areaName(c.area) << ' ' << c.amount << " after " << c.already << ", balance "
+        << c.balance << (c.open ? "" : ", closed") << " -> " << c.expected;
+}
 
 class BetValidation : public testing::TestWithParam<ValidationCase>
 {};

@@ -60,6 +60,14 @@ struct Case
     QStringList flvFlags;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+    const QStringList options = c.inputOptions + c.flvFlags;
+    if (!options.isEmpty())
+        *os << ": " << options.join(' ').toStdString();
+}
+
 class VideoStartTest : public ::testing::TestWithParam<Case>
 {};
 

@@ -121,11 +121,12 @@ TEST_F(RealWindowTest, AnAccountTypedWithRealKeysLogsInAndATableIsPicked)
         15000))
         << client.readAllStandardError().toStdString();
     ASSERT_TRUE(waitForRequest("/WebApp/Mobile/txt/cfg.txt", 1));
-    QTest::qWait(500); // painted, and still two ticks from the hand-over
+    QTest::qWait(500); // painted, and still some ticks from the hand-over
     screenshot("1-loading");
 
-    // Two ticks of the loading screen and the slide, then the login screen has the keyboard.
-    QTest::qWait(3500);
+    // Xvfb has no touch screen: five ticks of the loading screen and the slide, then the login
+    // screen has the keyboard.
+    QTest::qWait(6500);
     x("xdotool", {"mousemove", "--window", window, QString::number(kWidth / 2), "10"});
     x("xdotool", {"windowfocus", "--sync", window});
     screenshot("2-login");

@@ -1,16 +1,19 @@
 // tavrino-probe app [--control PORT] [--window] [--platform CODE] [--languages TAGS]
-//                   [--no-touchscreen] [--no-streaming-video] [--startup-report] [client settings]
+//                   [--touchscreen | --no-touchscreen] [--no-streaming-video]
+//                   [--startup-report] [client settings]
 // Runs the client as tavrino does, headless unless --window, and serves the
 // driver on 127.0.0.1:PORT (0: any free port). The first line on stdout is
 // {"type":"listening","port":N}. Device overrides: the platform code ("AND",
-// "IOS", "LNX", ...), the preferred languages (comma separated BCP-47 tags), no
-// touch screen, no streaming video. --startup-report prints when the loading
-// screen's first frame was painted and when the login screen took input, as
-// milliseconds since the epoch, then quits.
+// "IOS", "LNX", ...), the preferred languages (comma separated BCP-47 tags), a
+// touch screen claimed or denied (by default the device's own: none headless),
+// no streaming video. --startup-report prints when the loading screen's first
+// frame was painted and when the login screen took input, as milliseconds since
+// the epoch, then quits.
 
 #include "ProbeCommands.h"
 #include "ProbeOutput.h"
 
+#include "AppSettings.h"
 #include "Tavrino.h"
 #include "TavrinoMain.h"
 #include "driver/AppDriver.h"
@@ -77,20 +80,39 @@ private:
 
 } // namespace
 
+QString appUsage()
+{
+    return QStringLiteral(
+               "usage: tavrino-probe app [--control PORT] [--window] [--platform CODE] [--languages TAGS]\n"
+               "                         [--touchscreen | --no-touchscreen] [--no-streaming-video]\n"
+               "                         [--startup-report] [client settings]\n"
+               "  the client under its driver, JSON lines on 127.0.0.1:PORT (0: any free port)\n"
+               "  --window              show the window (headless otherwise)\n"
+               "  --platform CODE       run as on that platform: AND, IOS, LNX, ...\n"
+               "  --languages TAGS      the device's preferred languages, e.g. zh-CN,en\n"
+               "  --touchscreen         claim a touch screen; --no-touchscreen denies one\n"
+               "                        (by default the device's own: none headless)\n"
+               "  --no-streaming-video  a device that cannot play video streams\n"
+               "  --startup-report      print the first frame's and the login screen's times, then quit\n"
+               "  client settings, each --KEY VALUE: ") +
+           AppSettings::KEYS.join(QStringLiteral(", "));
+}
+
 int runApp(const QStringList& args)
 {
     bool ok = true;
     const int port = probe::option(args, "--control", "0").toInt(&ok);
-    if (!ok || port < 0 || port > 65535)
-        return probe::usage("usage: tavrino-probe app [--control PORT] [--window] [--platform CODE] "
-                            "[--languages TAGS] [--no-touchscreen] [--no-streaming-video] [--startup-report] "
-                            "[client settings]");
+    if (!ok || port < 0 || port > 65535 ||
+        (probe::flag(args, "--touchscreen") && probe::flag(args, "--no-touchscreen")))
+        return probe::usage(appUsage());
     QCoreApplication::setApplicationName(QStringLiteral("tavrino"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRINO_VERSION));
     if (const QString platform = probe::option(args, "--platform"); !platform.isEmpty())
         rt::Capabilities::setVersion(platform.toUpper() + QStringLiteral(" 0,0,0"));
     if (const QString languages = probe::option(args, "--languages"); !languages.isEmpty())
         rt::Capabilities::setLanguages(languages.split(QLatin1Char(',')));
+    if (probe::flag(args, "--touchscreen"))
+        rt::Capabilities::setTouchscreenType(rt::Capabilities::TOUCHSCREEN_FINGER);
     if (probe::flag(args, "--no-touchscreen"))
         rt::Capabilities::setTouchscreenType(rt::Capabilities::TOUCHSCREEN_NONE);
     if (probe::flag(args, "--no-streaming-video"))

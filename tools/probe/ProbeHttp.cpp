@@ -46,12 +46,24 @@ QJsonArray videoTable()
 }
 } // namespace
 
+QString loginUsage()
+{
+    return QStringLiteral("usage: TAVRINO_PASSWORD=... tavrino-probe login --url URL --user NAME\n"
+                          "  the credential check at URL for NAME, the password taken from TAVRINO_PASSWORD");
+}
+
+QString deskConfigUsage()
+{
+    return QStringLiteral("usage: tavrino-probe desk-config --url URL --game ID --desk LABEL\n"
+                          "  the table configuration of table LABEL (A to J) of game ID from URL");
+}
+
 int runLogin(const QStringList& args)
 {
     const QString url = probe::option(args, "--url");
     const QString user = probe::option(args, "--user");
     if (url.isEmpty() || user.isEmpty())
-        return probe::usage("usage: TAVRINO_PASSWORD=... tavrino-probe login --url URL --user NAME");
+        return probe::usage(loginUsage());
     Param::LOGIN_URL = url;
     // The client's own texts, so the error text reads as on a device.
     ResourceUtilImp texts;
@@ -78,7 +90,7 @@ int runDeskConfig(const QStringList& args)
 {
     const QString url = probe::option(args, "--url");
     if (url.isEmpty() || !args.contains("--game") || !args.contains("--desk"))
-        return probe::usage("usage: tavrino-probe desk-config --url URL --game ID --desk LABEL");
+        return probe::usage(deskConfigUsage());
     Param::DESK_CFG_URL = url;
     Param::GAME_ID = probe::option(args, "--game");
     Param::DESK_NAME = probe::option(args, "--desk");

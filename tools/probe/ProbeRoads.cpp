@@ -84,10 +84,17 @@ QJsonArray columnsJson(const QList<QList<int>>& columns)
 
 } // namespace
 
+QString roadsUsage()
+{
+    return QStringLiteral("usage: tavrino-probe roads RESULTS   (e.g. B7,P6p,T5,B9bp)\n"
+                          "  RESULTS: hands joined by commas, each a winner P, B, T (C: cancelled), an\n"
+                          "  optional point and optional pairs p (player) and b (banker)");
+}
+
 int runRoads(const QStringList& args)
 {
     if (args.size() != 1)
-        return probe::usage(QStringLiteral("usage: tavrino-probe roads RESULTS   (e.g. B7,P6p,T5,B9bp)"));
+        return probe::usage(roadsUsage());
 
     QList<Record> records;
     const QStringList hands = args.first().split(QLatin1Char(','), Qt::SkipEmptyParts);

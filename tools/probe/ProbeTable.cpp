@@ -279,3 +279,8 @@ int runTable(const QStringList& args)
     ResourceUtil::setInstance(nullptr);
     return code;
 }
+
+QString tableUsage()
+{
+    return kUsage;
+}

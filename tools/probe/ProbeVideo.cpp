@@ -39,6 +39,14 @@ void printStatus(const char* target, rt::Event& e)
 }
 } // namespace
 
+QString videoUsage()
+{
+    return QStringLiteral(
+               "usage: tavrino-probe video --url rtmp://HOST:PORT/APP/STREAM [--seconds N] [--png FILE]\n"
+               "  plays the stream for N seconds (default %1), then writes its last frame to FILE")
+        .arg(kDefaultSeconds);
+}
+
 int runVideo(const QStringList& args)
 {
     const QString url = probe::option(args, "--url");
@@ -46,8 +54,7 @@ int runVideo(const QStringList& args)
     const QString png = probe::option(args, "--png");
     const VideoMC::UrlParts parts = VideoMC::splitUrl(url);
     if (parts.rtmp.isEmpty() || parts.streamName.isEmpty() || seconds <= 0)
-        return probe::usage(
-            "usage: tavrino-probe video --url rtmp://HOST:PORT/APP/STREAM [--seconds N] [--png FILE]");
+        return probe::usage(videoUsage());
 
     QObject context;
     VideoConnection connection;

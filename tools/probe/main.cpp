@@ -8,20 +8,65 @@
 #include "runtime/core/ErrorGuard.h"
 #include "runtime/core/GuardedApplication.h"
 
+#include <QTextStream>
+
 #include <algorithm>
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
-const std::pair<const char*, std::function<int(const QStringList&)>> kCommands[] = {
-    {"table", runTable}, {"login", runLogin}, {"desk-config", runDeskConfig},
-    {"video", runVideo}, {"roads", runRoads}, {"app", runApp},
+struct Command
+{
+    const char* name;
+    int (*run)(const QStringList& args);
+    QString (*usage)();
 };
+const Command kCommands[] = {
+    {"table", runTable, tableUsage},
+    {"login", runLogin, loginUsage},
+    {"desk-config", runDeskConfig, deskConfigUsage},
+    {"video", runVideo, videoUsage},
+    {"roads", runRoads, roadsUsage},
+    {"app", runApp, appUsage},
+};
+
+const Command* commandNamed(const char* name)
+{
+    for (const Command& command : kCommands)
+        if (qstrcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
+
+bool isHelp(const char* arg)
+{
+    return qstrcmp(arg, "--help") == 0 || qstrcmp(arg, "-h") == 0;
+}
+
+QString fullUsage()
+{
+    QString text =
+        QStringLiteral("usage: tavrino-probe COMMAND [options]   (tavrino-probe COMMAND --help)\n");
+    for (const Command& command : kCommands)
+        text += QLatin1Char('\n') + command.usage() + QLatin1Char('\n');
+    return text;
+}
+
+// The help asked for, on stdout; nothing of the application is started.
+int printHelp(const QString& text)
+{
+    QTextStream(stdout) << text << (text.endsWith(QLatin1Char('\n')) ? "" : "\n");
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Help before anything else: `app --help --window` must not need a display.
+    if (argc > 1 && isHelp(argv[1]))
+        return printHelp(fullUsage());
+    if (const Command* command = argc > 1 ? commandNamed(argv[1]) : nullptr;
+        command && std::any_of(argv + 2, argv + argc, isHelp))
+        return printHelp(command->usage());
     const bool appCommand = argc > 1 && qstrcmp(argv[1], "app") == 0;
     // Headless, unless the application is asked to show its window.
     const bool window = appCommand && std::any_of(argv + 2, argv + argc,
@@ -48,11 +93,8 @@ int main(int argc, char** argv)
     rt::setErrorReporter([](const QString& message) { Logger::error(message); });
     const QStringList args = QCoreApplication::arguments().mid(1) + devicePlatform;
     if (!args.isEmpty()) {
-        for (const auto& [name, run] : kCommands) {
-            if (args.first() == QLatin1String(name))
-                return run(args.mid(1));
-        }
+        if (const Command* command = commandNamed(args.first().toLocal8Bit().constData()))
+            return command->run(args.mid(1));
     }
-    return probe::usage(
-        QStringLiteral("usage: tavrino-probe table|login|desk-config|video|roads|app [options]"));
+    return probe::usage(fullUsage());
 }

@@ -5,10 +5,10 @@
 // (the system's own back action never runs), and unless the options menu is
 // open it goes to the screen's onBackKey. BACK reaches a screen only when no
 // dialog above it took it first (the stage gives device keys to the pop-ups,
-// then the options menu, then the screen), and only from creation complete
-// until the screen leaves the stage. Its art is clipped to the screen, so art
-// that covers the screen by zooming is cropped, and a slide never shows a
-// neighbour's overflow. Main thread only.
+// then the options menu, then the screen; the busy dialog passes BACK on), and
+// only from creation complete until the screen leaves the stage. Its art is
+// clipped to the screen, so art that covers the screen by zooming is cropped,
+// and a slide never shows a neighbour's overflow. Main thread only.
 
 #include "runtime/ui/View.h"
 

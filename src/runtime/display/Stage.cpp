@@ -161,9 +161,22 @@ void Stage::removeKeyHandler(const QObject* owner)
 
 bool Stage::deliverKey(quint32 keyCode)
 {
+    return deliverKeyFrom(int(Layer::PopUp), keyCode);
+}
+
+bool Stage::deliverKeyBelow(Layer layer, quint32 keyCode)
+{
+    return deliverKeyFrom(int(layer) - 1, keyCode);
+}
+
+bool Stage::deliverKeyFrom(int topLayer, quint32 keyCode)
+{
     std::erase_if(m_keyHandlers, [](const KeyEntry& e) { return !e.owner; });
     // A snapshot: a handler may push or remove handlers (open a dialog, close the menu).
-    std::vector<KeyEntry> order(m_keyHandlers.rbegin(), m_keyHandlers.rend());
+    std::vector<KeyEntry> order;
+    for (auto it = m_keyHandlers.rbegin(); it != m_keyHandlers.rend(); ++it)
+        if (int(it->layer) <= topLayer)
+            order.push_back(*it);
     std::stable_sort(order.begin(), order.end(),
                      [](const KeyEntry& a, const KeyEntry& b) { return int(a.layer) > int(b.layer); });
     auto stillThere = [this](const KeyEntry& entry) {

@@ -18,7 +18,9 @@
 // menu's, then the screen's, and within a layer the newest first. A handler
 // that returns false passes the key on. A handler is removed by its owner or
 // when its owner is destroyed, so a second navigator or menu on a layer only
-// goes before the first while it is there. Main thread only.
+// goes before the first while it is there. deliverKeyBelow lets a pop-up that
+// does not keep a key from the screen (a busy note) pass it on to the layers
+// under its own. Main thread only.
 
 #include "runtime/core/EventDispatcher.h"
 
@@ -96,6 +98,8 @@ public:
     void pushKeyHandler(Layer layer, QObject* owner, KeyHandler handler);
     void removeKeyHandler(const QObject* owner);
     bool deliverKey(quint32 keyCode);
+    // Only the handlers of the layers under layer; true when one took the key.
+    bool deliverKeyBelow(Layer layer, quint32 keyCode);
     void listenTo(NativeApplication& app);
 
 private:
@@ -106,6 +110,7 @@ private:
         std::shared_ptr<KeyHandler> handler;
     };
     void restyleComponents();
+    bool deliverKeyFrom(int topLayer, quint32 keyCode);
     Metrics m_metrics;
     std::unique_ptr<QGraphicsScene> m_scene;
     std::unique_ptr<QGraphicsView> m_view;

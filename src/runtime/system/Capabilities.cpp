@@ -62,11 +62,16 @@ QString Capabilities::touchscreenType()
 {
     if (g_touchscreen)
         return *g_touchscreen;
-    for (const QInputDevice* device : QInputDevice::devices()) {
-        if (device->type() == QInputDevice::DeviceType::TouchScreen)
+    return touchscreenTypeOf(QInputDevice::devices());
+}
+
+QString Capabilities::touchscreenTypeOf(const QList<const QInputDevice*>& devices)
+{
+    for (const QInputDevice* device : devices) {
+        if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
             return TOUCHSCREEN_FINGER;
     }
-    return TOUCHSCREEN_STYLUS;
+    return TOUCHSCREEN_NONE;
 }
 
 void Capabilities::setTouchscreenType(const QString& type)

@@ -3,8 +3,11 @@
 // operating system; a setter overrides each one (settings and tests).
 // Main thread only.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QInputDevice;
 
 namespace rt {
 
@@ -21,13 +24,15 @@ public:
     static void setLanguages(const QStringList& languages);
 
     // What the device offers for touch input: "finger" (a touch screen), "stylus"
-    // (a precise pointer) or "none". On a desktop the pointer stands in for the
-    // finger, so without a touch screen a desktop reports "stylus".
+    // (a pen screen; only ever set) or "none". A mouse or a touch pad is no touch
+    // screen: a desktop without one reports "none".
     static inline const QString TOUCHSCREEN_FINGER = QStringLiteral("finger");
     static inline const QString TOUCHSCREEN_STYLUS = QStringLiteral("stylus");
     static inline const QString TOUCHSCREEN_NONE = QStringLiteral("none");
     static QString touchscreenType();
     static void setTouchscreenType(const QString& type);
+    // The type those input devices make: "finger" when one is a touch screen, else "none".
+    static QString touchscreenTypeOf(const QList<const QInputDevice*>& devices);
 
     // Whether live video streams can be played: the video module (the decoders) is
     // installed, unless overridden.

@@ -18,7 +18,7 @@ struct HandlerExample
 
 inline void PrintTo(const HandlerExample& example, std::ostream* os)
 {
-    *os << example.name;
+    *os << "cmd " << example.cmd << ' ' << example.name;
 }
 
 // The string commands and the history count take bytes before their whole

@@ -3,13 +3,14 @@
 // test mode, a byte builder for payloads, a stable text form of event data, and
 // fakes of the application and text services.
 
-#include "support/FakeApplication.h"
 #include "commandhandler/BaseCommandHandler.h"
 #include "commandhandler/CommandManager.h"
 #include "events/SocketEvent.h"
 #include "net/BaseSocketTool.h"
 #include "net/GameSocket.h"
 #include "support/EventRecorder.h"
+#include "support/FakeApplication.h"
+#include "support/GTestPrinters.h"
 #include "utils/NumberText.h"
 #include "utils/ResourceUtil.h"
 
@@ -21,12 +22,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Every event type the handlers dispatch.
 inline const QStringList kHandlerEventTypes = {

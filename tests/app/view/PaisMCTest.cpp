@@ -301,8 +301,9 @@ TEST_F(PaisMCTest, InfoLinesFitTheirBoxInEveryLanguage)
             EXPECT_LE(need.height(), std::ceil(info->box().height()));
             EXPECT_GE(info->shownFont().pixelSize(), 12);
             // Thai marks stacked above the line need a little more height than the box has at 20 px.
-            if (QLatin1String(key) != QLatin1String("msg91") && QLatin1String(lang) != QLatin1String("th"))
+            if (QLatin1String(key) != QLatin1String("msg91") && QLatin1String(lang) != QLatin1String("th")) {
                 EXPECT_EQ(info->shownFont().pixelSize(), setPx) << "a short line keeps its size";
+            }
         }
         info->setText(ResourceUtil::text(QStringLiteral("msg91")));
         SceneHelpers::savePng(SceneHelpers::renderItem(panel, 1.5, QColor(0x0b, 0x3d, 0x24)),

@@ -68,6 +68,22 @@ TEST(ShellArt, CaptionAddsADotAtFramesFiveTenAndFifteen)
     EXPECT_EQ(inkWidth(15), inkWidth(19));
 }
 
+TEST(ShellArt, TheVersionLineAsksForItsOwnFontAndFallsBackForTheRest)
+{
+    LogoMC logo;
+    EXPECT_EQ(logo.v_txt->font().families(),
+              QStringList{QStringLiteral("宋体")} + rt::TextField::defaultFamilies());
+    EXPECT_EQ(logo.v_txt->font().pixelSize(), 12);
+    // Where the font is missing the line still draws, in a fallback family.
+    logo.v_txt->setText(QStringLiteral("版本1.0.0"));
+    const QImage image = SceneHelpers::renderItem(*logo.v_txt, 2);
+    int ink = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            ink += qAlpha(image.pixel(x, y)) > 40;
+    EXPECT_GT(ink, 50);
+}
+
 TEST(ShellArt, TileLettersRunFromAToP)
 {
     DeskListTileMC tile;

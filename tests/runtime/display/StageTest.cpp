@@ -83,6 +83,40 @@ TEST(StageTest, DeviceKeysGoToTheTopmostLayerThatTakesThem)
     EXPECT_EQ(calls, (std::vector<std::string>{"popup"}));
 }
 
+TEST(StageTest, APopUpMayHandAKeyOnToTheLayersUnderItsOwn)
+{
+    rt::Stage stage;
+    QObject owner;
+    std::vector<std::string> calls;
+    bool menuTakes = false;
+    stage.pushKeyHandler(rt::Stage::Layer::Screen, &owner, [&](quint32) {
+        calls.push_back("screen");
+        return true;
+    });
+    stage.pushKeyHandler(rt::Stage::Layer::Menu, &owner, [&](quint32) {
+        calls.push_back("menu");
+        return menuTakes;
+    });
+    // A pop-up that keeps the key for itself, but lets the layers below answer it first.
+    stage.pushKeyHandler(rt::Stage::Layer::PopUp, &owner, [&](quint32 key) {
+        calls.push_back("popup");
+        stage.deliverKeyBelow(rt::Stage::Layer::PopUp, key);
+        return true;
+    });
+    EXPECT_TRUE(stage.deliverKey(rt::NativeApplication::BACK));
+    EXPECT_EQ(calls, (std::vector<std::string>{"popup", "menu", "screen"})) << "each once";
+    calls.clear();
+    menuTakes = true;
+    stage.deliverKey(rt::NativeApplication::BACK);
+    EXPECT_EQ(calls, (std::vector<std::string>{"popup", "menu"}));
+    calls.clear();
+    EXPECT_TRUE(stage.deliverKeyBelow(rt::Stage::Layer::Menu, rt::NativeApplication::BACK));
+    EXPECT_EQ(calls, (std::vector<std::string>{"screen"}));
+    calls.clear();
+    EXPECT_FALSE(stage.deliverKeyBelow(rt::Stage::Layer::Screen, rt::NativeApplication::BACK));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST(StageTest, EachLayerKeepsAStackOfKeyHandlersNewestFirst)
 {
     rt::Stage stage;

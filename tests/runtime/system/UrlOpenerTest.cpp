@@ -2,6 +2,8 @@
 
 #include "runtime/system/UrlOpener.h"
 
+#include "support/GTestPrinters.h"
+
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@ struct OpenCase
     const char* url;
     bool opened;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << '\'' << c.url << "' " << (c.opened ? "opens" : "refused");
+}
 
 class UrlOpenerTest : public ::testing::TestWithParam<OpenCase>
 {
@@ -45,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Schemes, UrlOpenerTest,
                                            OpenCase{"javascript:alert(1)", false},
                                            OpenCase{"ftp://example.test/x", false},
                                            OpenCase{"www.example.test", false}, OpenCase{"http://", false},
-                                           OpenCase{"tel:123", false}));
+                                           OpenCase{"tel:123", false}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) {
+                             const std::string name = GTestPrinters::nameOf(info.param.url);
+                             if (!name.empty())
+                                 return name;
+                             return std::string(*info.param.url ? "blank" : "empty");
+                         });
 
 TEST(UrlOpener, AFailedOpenIsReported)
 {

@@ -57,10 +57,7 @@ DeskListView::DeskListView(QGraphicsItem* parent) : GView(parent)
     addElement(scroller);
 }
 
-DeskListView::~DeskListView()
-{
-    listenToBackWhileLoading(false);
-}
+DeskListView::~DeskListView() = default;
 
 QList<DeskListTile*> DeskListView::tiles() const
 {
@@ -109,14 +106,13 @@ void DeskListView::loadCfg()
     config->addEventListener(rt::URLLoader::IO_ERROR, this, [this](rt::Event&) { onCfgError(); });
     m_phase = Phase::Loading;
     config->startLoad();
+    // The busy dialog passes BACK on to this screen, which then ends the load.
     LoadingWin::show(ResourceUtil::text(QStringLiteral("msg83")));
-    listenToBackWhileLoading(true);
 }
 
 void DeskListView::onCfgComplete()
 {
     Logger::debug(QStringLiteral("加载房间配置文件完毕"), CLASS_NAME);
-    listenToBackWhileLoading(false);
     // The busy dialog stays open for the game screen.
     m_phase = Phase::HandedOver;
     if (Tavrino* app = Tavrino::instance())
@@ -126,7 +122,6 @@ void DeskListView::onCfgComplete()
 void DeskListView::onCfgError()
 {
     Logger::error(QStringLiteral("加载房间配置文件失败"), CLASS_NAME);
-    listenToBackWhileLoading(false);
     m_phase = Phase::Idle;
     // Reported from inside the loader's own dispatch: it goes once that has returned.
     if (config)
@@ -134,31 +129,8 @@ void DeskListView::onCfgError()
     LoadingWin::close();
 }
 
-void DeskListView::listenToBackWhileLoading(bool on)
-{
-    Tavrino* app = Tavrino::instance();
-    if (!app)
-        return;
-    rt::NativeApplication& native = app->nativeApplication();
-    native.removeEventListeners(this, rt::NativeApplication::KEY_DOWN);
-    if (!on)
-        return;
-    // Ahead of the stage's routing, so the busy dialog does not swallow it.
-    native.addEventListener(rt::NativeApplication::KEY_DOWN, this, [this](rt::Event& e) {
-        auto* key = e.as<rt::KeyboardEvent>();
-        if (!key || key->keyCode != rt::NativeApplication::BACK || !loading())
-            return;
-        key->preventDefault();
-        key->stopImmediatePropagation();
-        cancelLoad();
-        if (Tavrino* app = Tavrino::instance())
-            app->gobackLogin();
-    });
-}
-
 void DeskListView::cancelLoad()
 {
-    listenToBackWhileLoading(false);
     if (!loading())
         return;
     m_phase = Phase::Idle;

@@ -59,8 +59,6 @@ private:
     enum class Phase { Idle, Loading, HandedOver };
     // Ends the load in flight, if any, with its retry, and closes its busy dialog.
     void cancelLoad();
-    // BACK during a load: the busy dialog belongs to this screen's wait.
-    void listenToBackWhileLoading(bool on);
 
     Phase m_phase = Phase::Idle;
 };

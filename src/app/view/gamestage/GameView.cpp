@@ -210,6 +210,7 @@ void GameView::onCreateComplete(rt::Event& event)
 {
     GView::onCreateComplete(event);
     s_instance = this;
+    m_menu = viewMenu();
     LanguageRefreshTarget::install(this);
     video->selectVideo(kFirstLine, false, kFirstCamera);
     m_startTask = rt::setTimeout(kStartDelayMs, this, [this] {
@@ -227,11 +228,14 @@ void GameView::onRemovedFromStage(rt::Event& event)
         removeListener(l.hall, *l.type);
     HallSocketTool::instance()->disconnectAndExit();
     RoomSocketTool::instance()->disconnectAndExit();
+    // A bet belongs to this table's hand: the next table must not refuse the way out for it.
+    Param::hasBet = false;
     if (s_instance == this)
         s_instance = nullptr;
     LanguageRefreshTarget::uninstall(this);
     cancelTimers();
     closeDialogs();
+    closeMenu();
     closeHelp();
     if (video) {
         video->dispose();
@@ -264,9 +268,21 @@ void GameView::closeDialogs()
     dialogs.closeLoading();
     dialogs.closeReturnWin();
     dialogs.closeVideoSetting();
+    dialogs.closeLangSet();
+    dialogs.closeGameResult();
     for (TableDialogs::BoxId box : std::as_const(m_boxes))
         dialogs.closeBox(box);
     m_boxes.clear();
+    ApplicationServices* app = ApplicationServices::instance();
+    if (std::exchange(m_aboutShown, false) && app)
+        app->closeAbout();
+}
+
+void GameView::closeMenu()
+{
+    // Left open, the menu would hold this screen's items over the next screen and take its first BACK.
+    if (m_menu && m_menu->viewMenuOpen() && m_menu->items() == viewMenuItems())
+        m_menu->setViewMenuOpen(false);
 }
 
 // ---- The way to the table ----
@@ -413,9 +429,14 @@ TableDialogs::BoxId GameView::openAlert(TableDialogs::Icon icon, const QString& 
 {
     if (disposed)
         return 0;
-    const TableDialogs::BoxId box =
-        TableDialogs::instance().alert(icon, title, message, this, std::move(onOk));
-    m_boxes << box;
+    return keepBox(TableDialogs::instance().alert(icon, title, message, this, std::move(onOk)));
+}
+
+TableDialogs::BoxId GameView::keepBox(TableDialogs::BoxId box)
+{
+    // A box asked for again while open comes back with the same id.
+    if (!m_boxes.contains(box))
+        m_boxes << box;
     return box;
 }
 
@@ -648,6 +669,7 @@ void GameView::showMenu()
         return;
     showSoundIcon();
     if (rt::ViewMenu* menu = viewMenu()) {
+        m_menu = menu;
         menu->setItems(viewMenuItems());
         menu->setViewMenuOpen(true);
     }
@@ -683,11 +705,13 @@ void GameView::onMenu(rt::ViewMenuItem* item)
     } else if (item == menu_h) {
         showHelp();
     } else if (item == menu_c) {
-        m_boxes << dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
-                               [this] { onAccount(); });
+        keepBox(dialogs.ask(TableDialogs::Icon::Help, text("msg86"), text("msg85"), this,
+                            [this] { onAccount(); }));
     } else if (item == menu_a) {
-        if (ApplicationServices* app = ApplicationServices::instance())
+        if (ApplicationServices* app = ApplicationServices::instance()) {
+            m_aboutShown = true;
             app->showAbout();
+        }
     } else if (item == menu_e) {
         showExitMenu();
     } else {

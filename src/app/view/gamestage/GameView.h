@@ -15,8 +15,10 @@
 // Until the table is entered, any failure of either connection, or no table
 // 35 s after the connections started, ends in one failure box whose OK returns to
 // login; at the table the room's loss does the same. When the screen leaves the
-// stage it ends both connections, closes every dialog it opened (the busy dialog
-// included) and its timers, and releases the video band.
+// stage it ends both connections, forgets the bet of the hand (Param::hasBet),
+// closes every dialog it opened (the busy dialog, the language and About boxes
+// included, but no exit box of the application's), the options menu and its
+// timers, and releases the video band.
 //
 // GameView::instance() is the screen on show; while it is, the language dialog
 // reaches the panel's texts through it. Main thread only.
@@ -28,6 +30,7 @@
 #include "runtime/core/Clock.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <array>
 #include <limits>
@@ -181,7 +184,10 @@ private:
 
     TableDialogs::BoxId openAlert(TableDialogs::Icon icon, const QString& title, const QString& message,
                                   TableDialogs::Answer onOk);
+    // Remembers a box this screen opened, so that leaving closes it.
+    TableDialogs::BoxId keepBox(TableDialogs::BoxId box);
     void closeDialogs();
+    void closeMenu();
     void cancelTimers();
     void showBalance(double balance);
 
@@ -194,5 +200,9 @@ private:
     TableDialogs::BoxId m_idleBox = 0;
     // Every box this screen opened; closed when it leaves.
     QList<TableDialogs::BoxId> m_boxes;
+    // This screen opened an About box, which goes with it.
+    bool m_aboutShown = false;
+    // The options menu on this screen's stage (the screen is off the stage when it leaves).
+    QPointer<rt::ViewMenu> m_menu;
     std::array<rt::EventDispatcher::ListenerId, kListenerCount> m_listenerIds{};
 };

@@ -23,6 +23,8 @@
 #include "runtime/core/Event.h"
 #include "runtime/display/TextField.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <limits>
 
@@ -35,6 +37,15 @@ constexpr int kFailKeyOffset = 54;
 QString text(const QString& key)
 {
     return ResourceUtil::text(key);
+}
+
+// Counts one answer against the requests still waiting for one; false when none was.
+bool takeAnswer(int& unanswered)
+{
+    if (unanswered == 0)
+        return false;
+    --unanswered;
+    return true;
 }
 } // namespace
 
@@ -127,6 +138,7 @@ void PaiUI::onShowBetStakeTxt(rt::Event& event)
 
 void PaiUI::clearAllBet()
 {
+    ++m_clearsUnanswered;
     RoomSocketTool::instance()->clearAllBet();
 }
 
@@ -143,6 +155,7 @@ void PaiUI::bet(rt::Event& event)
         return;
     }
     _iscanbet = false;
+    ++m_betsUnanswered;
     RoomSocketTool::instance()->bet(&data.stake, data.bet);
 }
 
@@ -163,6 +176,11 @@ void PaiUI::onShowFailID(rt::Event& event)
     const auto* fail = event.as<AddBetFailEvent>();
     if (!fail)
         return;
+    if (m_unaskedResult) {
+        Logger::debug(QStringLiteral("没有下注在等结果,不弹出提示 失败ID : ") +
+                      QString::number(fail->failID));
+        return;
+    }
     Logger::debug(QStringLiteral("接收到下注失败事件,要弹出提示玩家 失败ID : ") +
                   QString::number(fail->failID));
     alert(failText(fail->failID));
@@ -176,6 +194,8 @@ void PaiUI::showClearFail(int code)
 
 void PaiUI::onNewRun(rt::Event& event)
 {
+    // A new hand: a bet of the last one that got no answer will not get one now.
+    _iscanbet = true;
     _paimc->onNewRun();
     setPaiLine(QStringLiteral("msg91"));
     towantindex(kTabBetting);
@@ -209,9 +229,13 @@ void PaiUI::onReFapai(rt::Event&)
 void PaiUI::onBetResult(rt::Event& event)
 {
     _iscanbet = true;
+    // Only the answer to a bet sent from here tells the player of a refusal: a
+    // server answering what nobody asked must not bury the table in boxes.
+    const bool asked = takeAnswer(m_betsUnanswered);
     if (!event.data.canConvert<BetResultData>())
         return;
     const BetResultData result = event.data.value<BetResultData>();
+    const QScopedValueRollback unasked(m_unaskedResult, !asked);
     _betBar->onBetResult(result);
     if (result.accepted())
         Param::balance = result.balance;
@@ -219,13 +243,14 @@ void PaiUI::onBetResult(rt::Event& event)
 
 void PaiUI::onClearAllBetResult(rt::Event& event)
 {
+    const bool asked = takeAnswer(m_clearsUnanswered);
     if (!event.data.canConvert<ClearBetResultData>())
         return;
     const ClearBetResultData result = event.data.value<ClearBetResultData>();
     _betBar->onClearAllBetResult(result);
     if (result.accepted())
         Param::balance = result.balance;
-    if (result.ret < 0)
+    if (result.ret < 0 && asked)
         showClearFail(int(std::max(result.ret, double(std::numeric_limits<int>::min()))));
 }
 

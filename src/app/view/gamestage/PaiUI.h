@@ -11,7 +11,8 @@
 // Money: only a result with ret 1 is an accepted bet or clear. The balance of
 // every accepted bet, accepted clear and settlement goes to Param::balance. The
 // one-bet gate closes only when bytes go to the socket, and opens only on a bet
-// result or the end of the betting phase. Main thread only.
+// result, the end of the betting phase or a new hand. A refused bet or clear is
+// told in a box only when it answers a request sent from here. Main thread only.
 
 #include "runtime/ui/UIComponent.h"
 
@@ -107,4 +108,9 @@ private:
     QString paitxtcon;
     TabRequest m_tabRequest;
     Alert m_alert;
+    // Requests sent that have had no answer yet.
+    int m_betsUnanswered = 0;
+    int m_clearsUnanswered = 0;
+    // The bar is taking in a bet result that answers none of those bets.
+    bool m_unaskedResult = false;
 };

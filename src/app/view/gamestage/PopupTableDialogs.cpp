@@ -8,6 +8,8 @@
 #include "view/popwin/ReturnWin.h"
 #include "view/popwin/VideoSettingWin.h"
 
+#include <utility>
+
 namespace {
 MessageBox::IconClass iconClass(TableDialogs::Icon icon)
 {
@@ -21,6 +23,14 @@ MessageBox::IconClass iconClass(TableDialogs::Icon icon)
     }
     return MessageBox::IC_ALERT;
 }
+
+void closeAll(QList<QPointer<PopWin>>& dialogs)
+{
+    const auto open = std::exchange(dialogs, {});
+    for (const QPointer<PopWin>& dialog : open)
+        if (dialog)
+            dialog->close();
+}
 } // namespace
 
 PopupTableDialogs::PopupTableDialogs() = default;
@@ -32,7 +42,18 @@ TableDialogs::BoxId PopupTableDialogs::open(const QString& type, const QString& 
 {
     // Boxes that closed themselves are forgotten here.
     std::erase_if(m_boxes, [](const auto& entry) { return entry.second.isNull(); });
+    // A box like one still open would only bury the table: the open one stands for it.
+    const QString kind = type + QLatin1Char('/') + QString::number(int(icon));
+    if (QObject* twin = m_open.openBox(kind, title, message)) {
+        for (const auto& [id, open] : m_boxes) {
+            if (open == twin)
+                return id;
+        }
+    }
     MessageBox* box = MessageBox::show(type, iconClass(icon), title, message);
+    m_open.opened(kind, title, message, box);
+    for (const MessageBox::ButtonRole& button : MessageBox::buttonsFor(type))
+        box->addEventListener(button.result, box, [this, box](rt::Event&) { m_open.answered(box); });
     if (answer) {
         box->addEventListener(answerType, context,
                               [context = QPointer<QObject>(context), answer](rt::Event&) {
@@ -66,8 +87,10 @@ void PopupTableDialogs::closeBox(BoxId id)
     auto it = m_boxes.find(id);
     if (it == m_boxes.end())
         return;
-    if (it->second)
+    if (it->second) {
+        m_open.answered(it->second);
         it->second->close();
+    }
     m_boxes.erase(it);
 }
 
@@ -93,7 +116,13 @@ void PopupTableDialogs::closeReturnWin()
 
 void PopupTableDialogs::showGameResult(double value)
 {
-    GameResultWin::show(value);
+    m_results.removeAll(nullptr);
+    m_results << GameResultWin::show(value);
+}
+
+void PopupTableDialogs::closeGameResult()
+{
+    closeAll(m_results);
 }
 
 void PopupTableDialogs::showVideoSetting()
@@ -108,5 +137,11 @@ void PopupTableDialogs::closeVideoSetting()
 
 void PopupTableDialogs::showLangSet()
 {
-    LangSetWin::show();
+    m_langSets.removeAll(nullptr);
+    m_langSets << LangSetWin::show();
+}
+
+void PopupTableDialogs::closeLangSet()
+{
+    closeAll(m_langSets);
 }

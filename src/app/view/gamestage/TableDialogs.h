@@ -40,9 +40,11 @@ public:
     virtual void closeReturnWin() = 0;
     // The hand's win, shown for a moment.
     virtual void showGameResult(double value) = 0;
+    virtual void closeGameResult() = 0;
     virtual void showVideoSetting() = 0;
     virtual void closeVideoSetting() = 0;
     virtual void showLangSet() = 0;
+    virtual void closeLangSet() = 0;
 
     // The installed dialogs, else the application's own.
     static TableDialogs& instance();

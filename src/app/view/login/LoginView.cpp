@@ -16,13 +16,11 @@
 #include "view/popwin/LoadingWin.h"
 #include "view/popwin/MessageBox.h"
 
-#include "runtime/display/Stage.h"
 #include "runtime/net/ErrorEvent.h"
 #include "runtime/system/SharedObject.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/HGroup.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/PopUpManager.h"
 #include "runtime/ui/TextInput.h"
 #include "runtime/ui/VGroup.h"
 
@@ -173,15 +171,10 @@ bool LoginView::eventFilter(QObject* watched, QEvent* event)
     return GView::eventFilter(watched, event);
 }
 
-bool LoginView::covered() const
-{
-    rt::Stage* s = stage();
-    return s && s->popUps().hasModal();
-}
-
 void LoginView::onKeyUp(int key)
 {
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_phase != Phase::Idle || covered())
+    // Key releases reach the screen under any dialog; only a check in flight holds Enter back.
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || m_phase != Phase::Idle)
         return;
     switch (LoginRules::enterAction(name_txt->text(), pass_txt->text())) {
     case LoginRules::EnterAction::FocusName:
@@ -198,8 +191,8 @@ void LoginView::onKeyUp(int key)
 
 void LoginView::onLogin()
 {
-    // No login from under a dialog, whatever reaches the button.
-    if (m_phase != Phase::Idle || covered())
+    // One credential check at a time.
+    if (m_phase != Phase::Idle)
         return;
     const QString name = name_txt->text();
     const QString password = pass_txt->text();

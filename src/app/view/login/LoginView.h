@@ -6,9 +6,9 @@
 // remembered name to the store before the answer arrives, checks the
 // credentials over HTTP with the busy dialog open and enters the table list on
 // success; a refusal shows its box and leaves the form as it was. Enter fills the
-// form in order and then logs in. One check at a time: Enter or a tap while one
-// is outstanding, or while a dialog covers the screen, does nothing. BACK asks
-// whether to leave the application.
+// form in order and then logs in, also while a dialog is open. One check at a
+// time: Enter or a tap while one is outstanding does nothing. BACK asks whether
+// to leave the application, also while the check runs.
 
 #include "view/GView.h"
 
@@ -72,8 +72,6 @@ protected:
 private:
     enum class Phase { Idle, Checking, Done };
     void setCurrentState(const QString& state);
-    // A dialog lies over the screen: it takes the keys and the touches.
-    bool covered() const;
     void listenToKeys(bool on);
 
     Phase m_phase = Phase::Idle;

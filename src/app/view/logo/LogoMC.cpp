@@ -13,6 +13,8 @@ constexpr QPointF kVersionPos{71, 398};
 constexpr QSizeF kVersionBox{184, 18};
 constexpr qreal kVersionFontPx = 12;
 constexpr qreal kVersionPaddingPx = 2;
+// The art's own font; where it is missing the usual CJK and Thai families follow.
+const QString kVersionFont = QStringLiteral("宋体");
 } // namespace
 
 LogoMC::LogoMC(QGraphicsItem* parent) : rt::Sprite(parent)
@@ -30,6 +32,7 @@ LogoMC::LogoMC(QGraphicsItem* parent) : rt::Sprite(parent)
     v_txt->setObjectName(QStringLiteral("v_txt"));
     v_txt->setPos(kVersionPos);
     v_txt->setBox(kVersionBox);
+    v_txt->setFontFamily(kVersionFont);
     v_txt->setFontSize(kVersionFontPx);
     v_txt->setPadding(kVersionPaddingPx);
     v_txt->setColor(Qt::white);

@@ -2,6 +2,8 @@
 
 #include "view/MyBusyIndicator.h"
 
+#include "runtime/display/Stage.h"
+#include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Label.h"
 
 namespace {
@@ -52,6 +54,13 @@ void LoadingWin::onClosed()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+void LoadingWin::onBackKey()
+{
+    // The player may still leave while waiting: the screen under the note decides what BACK does.
+    if (rt::Stage* stage = topLevel())
+        stage->deliverKeyBelow(rt::Stage::Layer::PopUp, rt::NativeApplication::BACK);
 }
 
 void LoadingWin::setMessage(const QString& message)

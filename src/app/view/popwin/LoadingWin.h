@@ -5,8 +5,9 @@
 // open one, so a wait that spans a change of screen keeps one dialog whose text
 // changes. It has no button; whoever opens it closes it, on success and on every
 // failure, with close (which does nothing when none is open). The text is a
-// finished text: it keeps the language it was fetched in. BACK does nothing
-// while it is open.
+// finished text: it keeps the language it was fetched in. It keeps touches from
+// the screen but not BACK: as the topmost dialog it hands the key on to the
+// options menu and the screen, which answer it as they would without it.
 
 #include "PopWin.h"
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void onClosed() override;
+    void onBackKey() override;
 
 private:
     QString m_message;

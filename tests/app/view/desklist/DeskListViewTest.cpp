@@ -13,6 +13,7 @@
 #include "view/login/LoginView.h"
 #include "view/popwin/IOSExitWin.h"
 #include "view/popwin/LoadingWin.h"
+#include "view/popwin/ReturnWin.h"
 #include "view/popwin/UpdateWin.h"
 
 #include "runtime/display/TextField.h"
@@ -21,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneHelpers.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -164,21 +166,56 @@ TEST_F(DeskListViewTest, BackOnAnIdleListGoesBackToLogin)
 
 TEST_F(DeskListViewTest, BackDuringALoadEndsItClosesTheBusyDialogAndGoesBackToLogin)
 {
-    stub.setReply("/desk", HttpStub::never());
+    stub.setReply("/desk", HttpStub::held());
     DeskListView* view = deskList();
     const QString serverBefore = Param::SERVER_ID;
+    const QString deskBefore = Param::DESK_ID;
+    ASSERT_NE(serverBefore, "S1") << "the answer below would change it";
     SceneHelpers::tapItem(*tile(view, "D"));
     ASSERT_TRUE(waitFor([&] { return deskRequests().size() == 1; }));
     advance(200);
     pressBack();
     EXPECT_FALSE((LoadingWin::instance() != nullptr));
+    // The answer comes after all, a good one, while the list is still sliding out: too late.
+    stub.answerHeld("/desk", HttpStub::ok(kDeskXml));
+    EXPECT_FALSE(waitForNetwork([&] { return Param::SERVER_ID != serverBefore; }, 500));
     advance(400);
     EXPECT_TRUE(screen<LoginView>());
     EXPECT_TRUE(popUps().isEmpty()) << "no busy dialog over the next screen";
     advance(20000); // past the request's timeout and any retry
     EXPECT_EQ(deskRequests().size(), 1);
     EXPECT_TRUE(popUps().isEmpty());
+    EXPECT_TRUE(screen<LoginView>());
     EXPECT_EQ(Param::SERVER_ID, serverBefore);
+    EXPECT_EQ(Param::DESK_ID, deskBefore);
+}
+
+TEST_F(DeskListViewTest, BackWhileTheGameScreenConnectsOffersTheLeaveTableDialog)
+{
+    // A hall that takes the connection and never answers the login.
+    QTcpServer hallServer;
+    ASSERT_TRUE(hallServer.listen(QHostAddress::LocalHost));
+    QByteArray xml = kDeskXml;
+    xml.replace("port=\"9002\"", "port=\"" + QByteArray::number(hallServer.serverPort()) + '"');
+    stub.setReply("/desk", HttpStub::ok(xml));
+    DeskListView* view = deskList();
+    SceneHelpers::tapItem(*tile(view, "A"));
+    ASSERT_TRUE(waitForNetwork([&] { return screen<GameView>() != nullptr; }));
+    advance(GameView::kStartDelayMs + 100);
+    ASSERT_TRUE(waitForNetwork([&] { return hallServer.hasPendingConnections(); }));
+    ASSERT_TRUE(LoadingWin::instance());
+    EXPECT_EQ(LoadingWin::instance()->message(), ResourceUtil::text("msg15"));
+
+    pressBack();
+    ASSERT_TRUE(ReturnWin::instance()) << "BACK reaches the game screen through the busy dialog";
+    EXPECT_EQ(topPopUp(), ReturnWin::instance());
+    answer(topPopUp(), "cancelButton");
+    EXPECT_TRUE(LoadingWin::instance()) << "Cancel leaves the connection going";
+    pressBack();
+    answer(topPopUp(), "selectDesk_btn");
+    advance(400);
+    EXPECT_TRUE(screen<DeskListView>());
+    EXPECT_TRUE(popUps().isEmpty()) << "the busy dialog went with the game screen";
 }
 
 TEST_F(DeskListViewTest, ALoadLeftBehindNeverRetriesNorTouchesParam)

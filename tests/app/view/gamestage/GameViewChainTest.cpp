@@ -60,7 +60,7 @@ struct Failure
 
 void PrintTo(const Failure& f, std::ostream* os)
 {
-    *os << f.name;
+    *os << f.name << " -> " << f.message;
 }
 
 // Runs the hall's reconnect attempts, a second apart, until a box opens.

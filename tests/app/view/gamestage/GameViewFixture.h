@@ -42,6 +42,38 @@ using namespace nettest;
 inline const QByteArray kDigestOfPw = QByteArrayLiteral("8FE4C11451281C094A6578E6DDBF5EED");
 inline const QByteArray kOpening = QByteArrayLiteral("\x00\x01");
 
+// The player "alice" and table A, at a hall and a room on these loopback ports.
+inline void sitAt(quint16 hallPort, quint16 roomPort)
+{
+    Param::userName = QStringLiteral("alice");
+    Param::passWord = QStringLiteral("pw");
+    Param::HALL_SOCKET_IP = QStringLiteral("127.0.0.1");
+    Param::HALL_SOCKET_PORT = hallPort;
+    Param::SOCKET_IP = QStringLiteral("127.0.0.1");
+    Param::SOCKET_PORT = roomPort;
+    Param::GAME_ID = QStringLiteral("Vrell");
+    Param::SERVER_ID = QStringLiteral("S1");
+    Param::DESK_ID = QStringLiteral("D01");
+    Param::DESK_NAME = QStringLiteral("A");
+}
+
+// The hall accepts the login; the room connection (the room's nth) opens and logs in.
+inline void hallAcceptsLogin(ScriptedPeer& hallPeer, HallSocketTool& hall, ScriptedPeer& roomPeer,
+                             int nth = 1)
+{
+    ASSERT_TRUE(hallPeer.expect(str("alice") + str(kDigestOfPw)));
+    ASSERT_TRUE(hallPeer.send(byte(1), {}, hall.socket()));
+    ASSERT_TRUE(roomPeer.waitForConnections(nth));
+    ASSERT_TRUE(roomPeer.expect(kOpening + str("alice") + str(kDigestOfPw)));
+}
+
+// The room's login reply and data block: the room login succeeds and the table is entered.
+inline void roomAcceptsLogin(ScriptedPeer& roomPeer, RoomSocketTool& room, qint64 balance = 12345)
+{
+    ASSERT_TRUE(roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody("5,10")), {}, room.socket()));
+    ASSERT_TRUE(roomPeer.expect(u16(5) + str("Vrell") + str("S1") + str("D01")));
+}
+
 class GameViewFixture : public ::testing::Test
 {
 public: // the failure tables drive it from plain functions
@@ -49,16 +81,7 @@ public: // the failure tables drive it from plain functions
     {
         Param::stageWidth = 320;
         Param::stageHeight = 480;
-        Param::userName = QStringLiteral("alice");
-        Param::passWord = QStringLiteral("pw");
-        Param::HALL_SOCKET_IP = QStringLiteral("127.0.0.1");
-        Param::HALL_SOCKET_PORT = hallPeer.port();
-        Param::SOCKET_IP = QStringLiteral("127.0.0.1");
-        Param::SOCKET_PORT = roomPeer.port();
-        Param::GAME_ID = QStringLiteral("Vrell");
-        Param::SERVER_ID = QStringLiteral("S1");
-        Param::DESK_ID = QStringLiteral("D01");
-        Param::DESK_NAME = QStringLiteral("A");
+        sitAt(hallPeer.port(), roomPeer.port());
         Param::balance = 0;
         Param::run = QString();
         Param::round = QString();
@@ -101,21 +124,8 @@ public: // the failure tables drive it from plain functions
         ASSERT_TRUE(hallPeer.waitForConnections(1));
     }
 
-    void hallAcceptsLogin()
-    {
-        ASSERT_TRUE(hallPeer.expect(str("alice") + str(kDigestOfPw)));
-        ASSERT_TRUE(hallPeer.send(byte(1), {}, hall.socket()));
-        ASSERT_TRUE(roomPeer.waitForConnections(1));
-        ASSERT_TRUE(roomPeer.expect(kOpening + str("alice") + str(kDigestOfPw)));
-    }
-
-    // The room's login reply and data block: the room login succeeds and the table is entered.
-    void roomAcceptsLogin(qint64 balance = 12345)
-    {
-        ASSERT_TRUE(
-            roomPeer.send(acceptedReply(balance) + roomBlock(roomBlockBody("5,10")), {}, room.socket()));
-        ASSERT_TRUE(roomPeer.expect(u16(5) + str("Vrell") + str("S1") + str("D01")));
-    }
+    void hallAcceptsLogin() { gametest::hallAcceptsLogin(hallPeer, hall, roomPeer); }
+    void roomAcceptsLogin(qint64 balance = 12345) { gametest::roomAcceptsLogin(roomPeer, room, balance); }
 
     void enterTable()
     {

@@ -18,6 +18,7 @@
 #include "view/menu/VideoIcon.h"
 #include "view/popwin/LanguageRefreshTarget.h"
 #include "vos/RoundData.h"
+#include "vos/TongJiData.h"
 
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/UrlOpener.h"
@@ -164,6 +165,28 @@ TEST_F(GameViewMenuTest, VideoAboutLanguageAndExitOpenTheirDialogs)
     EXPECT_EQ(dialogs.calls,
               (QStringList{"videoSetting", "langSet", "returnWin", "alert|Alert|<msg98>|<msg99>"}));
     EXPECT_EQ(app.calls, QStringList{"showAbout"});
+}
+
+TEST_F(GameViewMenuTest, LeavingClosesTheMenuAndEveryDialogTheScreenOpened)
+{
+    enterScreen();
+    startConnections();
+    choose(view->menu_l);
+    choose(view->menu_a);
+    choose(view->menu_v);
+    TongJiData won;
+    won.winScore = 250;
+    roomEvent(SocketEvent::TONG_JI, QVariant::fromValue(won));
+    SceneHelpers::tapItem(*view->tbar->mc->setup_btn);
+    ASSERT_TRUE(menu->viewMenuOpen());
+    ASSERT_TRUE(dialogs.langSetOpen && dialogs.gameResultOpen && dialogs.videoSettingOpen);
+
+    leaveScreen();
+    EXPECT_FALSE(menu->viewMenuOpen()) << "the next screen's first BACK is its own";
+    EXPECT_FALSE(dialogs.langSetOpen);
+    EXPECT_FALSE(dialogs.gameResultOpen);
+    EXPECT_FALSE(dialogs.videoSettingOpen);
+    EXPECT_EQ(app.calls, (QStringList{"showAbout", "closeAbout"}));
 }
 
 TEST_F(GameViewMenuTest, LabelsAndCaptionsFollowTheLanguage)

@@ -219,6 +219,25 @@ TEST_F(GameViewTableTest, LeavingIsRefusedWhileABetStands)
     EXPECT_EQ(dialogs.calls, QStringList{"returnWin"});
 }
 
+TEST_F(GameViewTableTest, ABetOfThisVisitDoesNotFollowThePlayerToTheNextTable)
+{
+    // The room accepts a bet of 100 on the banker, then the connection is lost.
+    ASSERT_TRUE(roomPeer.send(u16(33) + byte(1) + i32(12245) + i32(100) + byte(2), {}, room.socket()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Param::hasBet; }, ScriptedPeer::kWaitMs));
+    roomPeer.closeClient();
+    ASSERT_TRUE(waitForBox());
+    dialogs.accept(dialogs.top());
+    ASSERT_EQ(app.calls, QStringList{"gobackLogin"});
+    leaveScreen();
+    EXPECT_FALSE(Param::hasBet);
+
+    // Nothing was bet at the next table: BACK offers the way out.
+    enterScreen();
+    dialogs.calls.clear();
+    EXPECT_TRUE(view->backKeyPressed());
+    EXPECT_EQ(dialogs.calls, QStringList{"returnWin"});
+}
+
 TEST_F(GameViewTableTest, LeavingClosesEverythingTheScreenOpenedAndItsTimersDoNothing)
 {
     Param::hasBet = true;

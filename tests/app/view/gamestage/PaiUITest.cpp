@@ -224,7 +224,7 @@ TEST_F(PaiUITest, OneBetInFlight)
     EXPECT_TRUE(ui->iscanbet());
 }
 
-TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
+TEST_F(PaiUITest, GateOpensOnlyOnAResultTheEndOfBettingOrANewRound)
 {
     const auto status = [](int active) {
         return [active](PaiUITest& t) {
@@ -248,6 +248,8 @@ TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
         {"status settling", status(3), true},
         {"status intermission", status(4), true},
         {"status betting", status(1), false},
+        // A server that starts hands without closing betting must not lock betting for good.
+        {"new round", [](PaiUITest& t) { t.newHand(); }, true},
         {"low balance on the bar",
          [](PaiUITest& t) {
              Param::balance = 50;
@@ -276,6 +278,19 @@ TEST_F(PaiUITest, GateOpensOnlyOnAResultOrTheEndOfBetting)
         Param::balance = 10000;
         route(&PaiUI::onNewRun, SocketEvent::NEW_ROUND, QVariant::fromValue(RoundData{}));
         result(-3, 0, 0, 10000); // whatever is left in flight
+    }
+}
+
+TEST_F(PaiUITest, ABetLeftUnansweredLocksNothingOnceTheNextHandStarts)
+{
+    sitDown();
+    tap(Area::Player);
+    ASSERT_EQ(sent(), betBytes(1, 100));
+    // No result and no end of betting: the server simply deals the next hands.
+    for (int hand = 0; hand < 2; ++hand) {
+        newHand();
+        tap(Area::Banker);
+        EXPECT_EQ(sent(), betBytes(2, 100)) << "hand " << hand;
     }
 }
 
@@ -413,14 +428,22 @@ TEST_F(PaiUITest, RefusalTexts)
     EXPECT_EQ(PaiUI::failText(0), QStringLiteral("未知错误！ (0)"));
 }
 
-TEST_F(PaiUITest, RefusalsAndClearFailuresOpenWarnings)
+TEST_F(PaiUITest, RefusalsAndClearFailuresOfThePlayersRequestsOpenWarnings)
 {
     sitDown();
+    const auto clear = [this] {
+        clock.advance(BetBarState::kClearIntervalMs);
+        SceneHelpers::tapItem(*ui->betBar()->clear_btn());
+    };
     tap(Area::Player);
     result(-5, 100, 1, 10000);
+    tap(Area::Player);
     result(2, 100, 1, 10000);
+    clear();
     clearResult(-15, 10000);
+    clear();
     clearResult(0, 10000);
+    clear();
     clearResult(1, 10000);
     ASSERT_EQ(alerts.size(), 3u);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Exceed the max bet on Tie！"));
@@ -428,6 +451,28 @@ TEST_F(PaiUITest, RefusalsAndClearFailuresOpenWarnings)
     EXPECT_EQ(alerts[2].message, QStringLiteral("Clear bet failure!"));
     for (const Alerted& a : alerts)
         EXPECT_EQ(a.title, QStringLiteral("Warning"));
+}
+
+TEST_F(PaiUITest, RefusalsNobodyAskedForOpenNoWarning)
+{
+    sitDown();
+    // Before anything was sent, and again after every request has had its answer.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 3; ++i) {
+            result(-5, 100, 1, 10000);
+            clearResult(-15, 10000);
+        }
+        EXPECT_TRUE(alerts.empty());
+        tap(Area::Player);
+        result(-3, 100, 1, 10000);
+        clock.advance(BetBarState::kClearIntervalMs);
+        SceneHelpers::tapItem(*ui->betBar()->clear_btn());
+        clearResult(-14, 10000);
+        EXPECT_EQ(alerts.size(), 2u) << "each request's own answer is told";
+        alerts.clear();
+    }
+    EXPECT_TRUE(ui->iscanbet()) << "an answer still opens the gate";
 }
 
 TEST_F(PaiUITest, ClearAllGoesOutUngated)

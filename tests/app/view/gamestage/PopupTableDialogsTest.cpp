@@ -59,6 +59,36 @@ TEST_F(PopupTableDialogsTest, AnAnswerRunsAfterTheClickAndOnlyWhileItsScreenLive
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(PopupTableDialogsTest, IdenticalBoxesNeverStack)
+{
+    QObject screen;
+    int answers = 0;
+    const auto refused = [&] {
+        return dialogs.alert(TableDialogs::Icon::Alert, "Warning", "Have stopped betting", &screen,
+                             [&] { ++answers; });
+    };
+    const auto first = refused();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(refused(), first) << "the open box stands for its twin";
+    s.settle();
+    ASSERT_EQ(s.dialogs().size(), 1);
+
+    // Once answered, or closed by the screen, the same request opens a box again.
+    s.tap("okayBtn");
+    EXPECT_EQ(answers, 1);
+    const auto second = refused();
+    EXPECT_NE(second, first);
+    dialogs.closeBox(second);
+    EXPECT_NE(refused(), second);
+
+    // Another text, icon or kind of box is another box.
+    dialogs.alert(TableDialogs::Icon::Alert, "Warning", "Clear bet failure!", &screen, {});
+    dialogs.alert(TableDialogs::Icon::Info, "Warning", "Have stopped betting", &screen, {});
+    dialogs.ask(TableDialogs::Icon::Alert, "Warning", "Have stopped betting", &screen, {});
+    s.settle();
+    EXPECT_EQ(s.dialogs().size(), 4);
+}
+
 TEST_F(PopupTableDialogsTest, TheScreenClosesItsBoxesAndDialogs)
 {
     QObject screen;
@@ -67,13 +97,18 @@ TEST_F(PopupTableDialogsTest, TheScreenClosesItsBoxesAndDialogs)
     dialogs.showLoading("Now connecting");
     dialogs.showReturnWin();
     dialogs.showVideoSetting();
+    dialogs.showLangSet();
+    dialogs.showLangSet();
+    dialogs.showGameResult(250);
     s.settle();
-    EXPECT_EQ(s.dialogs().size(), 5);
+    EXPECT_EQ(s.dialogs().size(), 8);
     dialogs.closeBox(first);
     dialogs.closeBox(first);
     dialogs.closeLoading();
     dialogs.closeReturnWin();
     dialogs.closeVideoSetting();
+    dialogs.closeLangSet();
+    dialogs.closeGameResult();
     s.settle();
     ASSERT_EQ(s.dialogs().size(), 1);
     EXPECT_EQ(topBox()->title(), "Can not exit");

@@ -38,7 +38,7 @@ struct PlacementCase
 
 void PrintTo(const PlacementCase& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.name << ": " << (c.hands.isEmpty() ? QStringLiteral("no hands") : c.hands).toStdString();
 }
 
 class BigRoadPlacement : public ::testing::TestWithParam<PlacementCase>

@@ -151,6 +151,13 @@ struct FailureCase
     qint64 waitMs; // virtual time the failure needs
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.what;
+    if (c.waitMs)
+        *os << " after " << c.waitMs << " ms";
+}
+
 class StartupConfigFailure : public LoadingViewTest, public ::testing::WithParamInterface<FailureCase>
 {};
 

@@ -4,6 +4,7 @@
 
 #include "runtime/net/URLVariables.h"
 
+#include "support/GTestPrinters.h"
 #include "support/ParamSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,22 @@ struct VersionCase
     StartupConfig::UpdatePrompt prompt;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << c.platform << ' ' << c.config << " on " << c.current << " -> ";
+    switch (c.prompt) {
+    case StartupConfig::UpdatePrompt::None:
+        *os << "None";
+        break;
+    case StartupConfig::UpdatePrompt::Question:
+        *os << "Question";
+        break;
+    case StartupConfig::UpdatePrompt::Notice:
+        *os << "Notice";
+        break;
+    }
+}
+
 class PublishedVersion : public ::testing::TestWithParam<VersionCase>
 {};
 
@@ -109,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(PerPlatform, PublishedVersion,
                              VersionCase{"ios", "v_android=1.1.0", "1.0.0", P::None},
                              // Every other platform has no published version.
                              VersionCase{"linux", "v_android=9&v_ios=9", "1.0.0", P::None},
-                             VersionCase{"windows", "v_android=9&v_ios=9", "1.0.0", P::None}));
+                             VersionCase{"windows", "v_android=9&v_ios=9", "1.0.0", P::None}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             return GTestPrinters::nameOf(std::string(info.param.platform) + ' ' +
+                                                          info.param.config);
+                         });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "view/login/LoginRules.h"
 
+#include "support/GTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +15,12 @@ struct RestoreCase
     bool ticked;
     bool focusPassword;
 };
+
+void PrintTo(const RestoreCase& c, std::ostream* os)
+{
+    *os << c.what << " -> '" << c.field << "'" << (c.ticked ? " ticked" : " unticked")
+        << (c.focusPassword ? ", password focused" : "");
+}
 
 class RememberedName : public ::testing::TestWithParam<RestoreCase>
 {};
@@ -41,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"empty name, selected stored as null", QString(""), QVariant::fromValue(nullptr), "",
                     true, false},
         RestoreCase{"a damaged name that is no text", QVariant(42), false, "", false, false},
-        RestoreCase{"Chinese name", QString::fromUtf8("玩家一"), true, "玩家一", true, true}));
+        RestoreCase{"Chinese name", QString::fromUtf8("玩家一"), true, "玩家一", true, true}),
+    [](const ::testing::TestParamInfo<RestoreCase>& info) { return GTestPrinters::nameOf(info.param.what); });
 
 TEST(LoginRules, EnterFillsTheFormInOrder)
 {

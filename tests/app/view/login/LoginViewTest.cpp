@@ -172,6 +172,55 @@ TEST_F(LoginViewTest, EnterOrASecondTapWhileACheckIsOutstandingStartsNoSecondChe
     EXPECT_EQ(checks(), 1);
 }
 
+TEST_F(LoginViewTest, BackWhileTheCheckRunsAsksWhetherToLeave)
+{
+    stub.setReply("/check", HttpStub::never());
+    LoginView* view = login();
+    fill(view, "bob", "pw");
+    tapLogin(view);
+    ASSERT_TRUE(view->checking());
+    advance(200);
+    pressBack();
+    ASSERT_EQ(popUps().size(), 2) << "the question over the busy dialog";
+    EXPECT_EQ(popUps().first(), LoadingWin::instance());
+    EXPECT_EQ(popUpText(topPopUp(), "title"), ResourceUtil::text("msg0"));
+    EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg1"));
+    answer(topPopUp(), "noBtn");
+    EXPECT_TRUE(view->checking()) << "No leaves the check running";
+    EXPECT_EQ(popUps().size(), 1);
+    pressBack();
+    answer(topPopUp(), "yesBtn");
+    EXPECT_EQ(exits, QList<int>({0}));
+}
+
+TEST_F(LoginViewTest, EnterAndTheLoginButtonStillWorkUnderAnUnrelatedDialog)
+{
+    stub.setReply("/check", HttpStub::never());
+    LoginView* view = login();
+    for (const char* how : {"enter", "button"}) {
+        app->gobackLogin();
+        advance(400);
+        view = screen<LoginView>();
+        ASSERT_TRUE(view);
+        const int before = checks();
+        view->onRegedit(); // the region notice stays open
+        ASSERT_EQ(popUps().size(), 1);
+        pressKey(Qt::Key_Return); // an empty name: Enter only points at it
+        EXPECT_FALSE(view->checking());
+        EXPECT_EQ(popUps().size(), 1);
+        fill(view, "bob", "pw");
+        if (qstrcmp(how, "enter") == 0)
+            pressKey(Qt::Key_Return);
+        else
+            view->onLogin(); // what the button's click runs
+        EXPECT_TRUE(view->checking()) << how;
+        ASSERT_TRUE(waitFor([&] { return checks() == before + 1; })) << how;
+        LoadingWin::close();
+        answer(topPopUp(), "okayBtn");
+        ASSERT_TRUE(popUps().isEmpty());
+    }
+}
+
 TEST_F(LoginViewTest, EnterFocusesTheFirstEmptyFieldThenLogsIn)
 {
     LoginView* view = login();
@@ -290,15 +339,39 @@ TEST_F(LoginViewTest, ReviewModeShowsTheRowAndTheAboutBoxAndTheDemoLogsIn)
 
 TEST_F(LoginViewTest, BackAsksWhetherToLeaveOnceWhileTheBoxIsOpen)
 {
-    login();
+    stub.setReply("/check", HttpStub::held());
+    LoginView* view = login();
+    const auto questions = [&] {
+        int n = 0;
+        for (QGraphicsObject* box : popUps())
+            n += popUpText(box, "title") == ResourceUtil::text("msg0");
+        return n;
+    };
     pressBack();
-    pressBack();
+    pressBack(); // the question takes it
     ASSERT_EQ(popUps().size(), 1);
     EXPECT_EQ(popUpText(topPopUp(), "title"), ResourceUtil::text("msg0"));
     EXPECT_EQ(popUpText(topPopUp(), "message"), ResourceUtil::text("msg1"));
+
+    // Enter under the question starts a check; the busy dialog on top hands BACK to the
+    // screen, which must not ask a second time.
+    fill(view, "bob", "pw");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(view->checking());
+    ASSERT_EQ(topPopUp(), LoadingWin::instance());
+    pressBack();
+    EXPECT_EQ(questions(), 1);
+    ASSERT_TRUE(waitFor([&] { return checks() == 1; }));
+    stub.answerHeld("/check", HttpStub::ok("0"));
+    ASSERT_TRUE(waitFor([&] { return !view->checking(); }));
+    answer(topPopUp(), "okayBtn"); // the refusal
+
+    ASSERT_EQ(questions(), 1);
     answer(topPopUp(), "noBtn");
     EXPECT_TRUE(screen<LoginView>());
+    EXPECT_TRUE(popUps().isEmpty());
     pressBack();
+    EXPECT_EQ(questions(), 1);
     answer(topPopUp(), "yesBtn");
     EXPECT_EQ(exits, QList<int>({0}));
 }

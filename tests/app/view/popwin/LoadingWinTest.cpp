@@ -1,9 +1,12 @@
 #include "view/popwin/LoadingWin.h"
 
 #include "view/MyBusyIndicator.h"
+#include "view/popwin/MessageBox.h"
 
 #include "support/DialogStage.h"
 
+#include "runtime/display/Stage.h"
+#include "runtime/system/NativeApplication.h"
 #include "runtime/ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -67,17 +70,53 @@ TEST(LoadingWinTest, ClosingTheDialogItselfForgetsIt)
     LoadingWin::close();
 }
 
-TEST(LoadingWinTest, TheTextKeepsItsLanguageAndBackDoesNothing)
+TEST(LoadingWinTest, TheTextKeepsItsLanguage)
 {
     DialogStage s;
     LoadingWin::show(QStringLiteral("<i>Now</i> logging in…"));
     s.settle();
     s.setLanguage(QStringLiteral("zh"));
     EXPECT_EQ(LoadingWin::instance()->_txt->text(), QStringLiteral("<i>Now</i> logging in…"));
-    s.pressBack();
-    ASSERT_NE(LoadingWin::instance(), nullptr);
-    EXPECT_TRUE(LoadingWin::instance()->isOpen());
     LoadingWin::close();
+}
+
+TEST(LoadingWinTest, BackGoesOnToTheScreenUnlessAnotherDialogLiesAbove)
+{
+    // Which dialogs are open, bottom to top, and whether the screen then gets BACK.
+    const struct
+    {
+        std::vector<const char*> dialogs;
+        bool screenGetsBack;
+    } cases[] = {
+        {{"busy"}, true},
+        {{"busy", "box"}, false}, // the box on top takes it
+        {{"box", "busy"}, true},  // the busy note on top passes it, whatever lies under it
+    };
+    for (const auto& c : cases) {
+        DialogStage s;
+        QObject screen;
+        int backs = 0;
+        s.stage->pushKeyHandler(rt::Stage::Layer::Screen, &screen, [&](quint32 key) {
+            backs += key == rt::NativeApplication::BACK;
+            return true;
+        });
+        QString name;
+        for (const char* dialog : c.dialogs) {
+            name += QLatin1String(dialog) + QLatin1Char(' ');
+            if (qstrcmp(dialog, "busy") == 0)
+                LoadingWin::show(QStringLiteral("wait"));
+            else
+                MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, QStringLiteral("t"),
+                                 QStringLiteral("m"));
+        }
+        s.settle();
+        s.pressBack();
+        EXPECT_EQ(backs, c.screenGetsBack ? 1 : 0) << name.toStdString();
+        ASSERT_NE(LoadingWin::instance(), nullptr) << name.toStdString();
+        EXPECT_TRUE(LoadingWin::instance()->isOpen()) << "BACK never closes it";
+        EXPECT_EQ(s.dialogs().size(), int(c.dialogs.size())) << name.toStdString();
+        LoadingWin::close();
+    }
 }
 
 } // namespace
