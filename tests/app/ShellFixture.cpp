@@ -175,7 +175,8 @@ void ShellFixture::answer(QGraphicsObject* popUp, const QString& button)
     ASSERT_TRUE(popUp);
     auto* b = SceneHelpers::findChildItem(*popUp, button);
     ASSERT_TRUE(b) << button.toStdString();
-    advance(200); // the overlay has faded in
+    advance(200);                       // the overlay has faded in
+    SceneHelpers::swipeIntoView(*b, 3); // a long box scrolls to its buttons
     SceneHelpers::tapItem(*b);
     advance(50);
 }

@@ -134,6 +134,13 @@ TEST_F(AppE2ETest, TheDevicePlatformOptionRunsTheClientAsOnThatPlatform)
     ASSERT_TRUE(popUpShown("About", &state));
     EXPECT_TRUE(popUpField(state, "message").contains("Game notice"))
         << popUpField(state, "message").toStdString();
+    // The notice is long: a swipe up over the box brings its OK into view.
+    const QJsonArray box = DrivenApp::item(state, "contentScroller")["rect"].toArray();
+    const double x = box[0].toDouble() + box[2].toDouble() / 2;
+    const double bottom = box[1].toDouble() + box[3].toDouble();
+    app.send({{"cmd", "swipe"},
+              {"from", QJsonArray{x, bottom - 10}},
+              {"to", QJsonArray{x, box[1].toDouble() + 10}}});
     app.tap("okayBtn");
     ASSERT_TRUE(noPopUps());
     app.key("back");

@@ -1,11 +1,14 @@
 #include "SceneHelpers.h"
 
+#include "runtime/ui/Scroller.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace SceneHelpers {
@@ -98,6 +101,33 @@ void swipe(QGraphicsScene& scene, QPointF from, QPointF to, int steps)
     for (int i = 1; i <= steps; ++i)
         move(scene, from + (to - from) * (qreal(i) / steps));
     release(scene, to);
+}
+
+int swipeIntoView(const QGraphicsItem& item, int maxSwipes)
+{
+    const rt::Scroller* scroller = nullptr;
+    for (QGraphicsItem* p = item.parentItem(); p && !scroller; p = p->parentItem())
+        scroller = qobject_cast<rt::Scroller*>(p->toGraphicsObject());
+    QGraphicsScene* scene = item.scene();
+    if (!scroller || !scene)
+        return -1;
+    const QRectF box = scroller->sceneBoundingRect();
+    const auto shows = [&] { return box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.sceneBoundingRect()); };
+    int swipes = 0;
+    while (!shows()) {
+        if (swipes == maxSwipes)
+            return -1;
+        // The finger starts at the edge the item must come in from and moves by what it lacks.
+        const QRectF r = item.sceneBoundingRect();
+        const qreal lacks =
+            r.bottom() > box.bottom() ? box.bottom() - r.bottom() - 1 : box.top() - r.top() + 1;
+        const qreal reach = box.height() - 4;
+        const qreal dy = std::clamp(lacks, -reach, reach);
+        const QPointF from(box.center().x(), dy < 0 ? box.bottom() - 2 : box.top() + 2);
+        swipe(*scene, from, from + QPointF(0, dy), 12);
+        ++swipes;
+    }
+    return swipes;
 }
 
 QImage renderScene(QGraphicsScene& scene, QRectF rect, qreal scale, const QColor& background)

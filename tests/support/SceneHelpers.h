@@ -33,6 +33,11 @@ void tapItem(const QGraphicsItem& item);
 void tapItemAt(const QGraphicsItem& item, QPointF localPos);
 // Press at from, move in steps to to, release there.
 void swipe(QGraphicsScene& scene, QPointF from, QPointF to, int steps = 8);
+// Brings item whole into the box of the scroller that clips it (the nearest rt::Scroller
+// above it) as a finger would: swipes over that box, each by at most its height. Returns the
+// swipes made (0 when it shows already), or -1 when it does not show after maxSwipes or has no
+// scroller to move it.
+int swipeIntoView(const QGraphicsItem& item, int maxSwipes = 1);
 
 // The scene's rect (or rect) at scale; background transparent unless given.
 QImage renderScene(QGraphicsScene& scene, QRectF rect = {}, qreal scale = 1,

@@ -94,8 +94,10 @@ void Button::setDown(bool down)
 
 void Button::measure()
 {
-    if (m_skin)
-        setMeasuredSize(m_skin->preferredWidth(), m_skin->preferredHeight());
+    if (!m_skin)
+        return;
+    setMeasuredSize(m_skin->preferredWidth(), m_skin->preferredHeight());
+    setMeasuredMinSize(m_skin->measuredMinWidth(), m_skin->measuredMinHeight());
 }
 
 qreal Button::measureHeightForWidth(qreal w) const

@@ -6,7 +6,8 @@
 // while pressed shows "up" again, and so does a press that a Scroller takes
 // over. A disabled button (or one inside a disabled container) shows
 // "disabled" and takes no touches. The icon is a child of the button, which
-// owns it; the skin places it.
+// owns it; the skin places it. The button measures as its skin does, its
+// smallest size included.
 
 #include "UIComponent.h"
 

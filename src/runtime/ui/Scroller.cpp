@@ -43,6 +43,11 @@ qreal Scroller::maxHorizontalScrollPosition() const
     return m_viewport ? std::max<qreal>(0, m_viewport->width() - width()) : 0;
 }
 
+bool Scroller::canScroll() const
+{
+    return maxVerticalScrollPosition() > 0 || maxHorizontalScrollPosition() > 0;
+}
+
 void Scroller::setVerticalScrollPosition(qreal y)
 {
     m_scroll.setY(std::clamp<qreal>(y, 0, maxVerticalScrollPosition()));
@@ -110,7 +115,8 @@ bool Scroller::sceneEventFilter(QGraphicsItem*, QEvent* event)
         m_pressScroll = m_scroll;
         return false; // the control under the touch gets the press
     case QEvent::GraphicsSceneMouseMove:
-        if (m_tracking && !m_dragging &&
+        // With nothing to scroll the touch stays the control's: a shaky tap still clicks.
+        if (m_tracking && !m_dragging && canScroll() &&
             (me->scenePos() - m_pressScene).manhattanLength() >
                 computedStyle().value(style::dragThreshold).toReal()) {
             m_dragging = true;

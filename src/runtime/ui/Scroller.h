@@ -3,7 +3,9 @@
 // and scrolls it when the user drags. A press starts nothing by itself: a tap
 // still reaches the control under it; once the touch moves farther than the
 // "dragThreshold" style (px, per DPI class) the scroller takes it over: the
-// control is ungrabbed (a button shows "up" again) and gets no click.
+// control is ungrabbed (a button shows "up" again) and gets no click. While
+// the whole viewport shows, there is nothing to drag and the control keeps
+// the touch.
 
 #include "UIComponent.h"
 
@@ -28,6 +30,8 @@ public:
     void setHorizontalScrollPosition(qreal x);
     qreal maxVerticalScrollPosition() const;
     qreal maxHorizontalScrollPosition() const;
+    // The viewport does not show whole.
+    bool canScroll() const;
 
 protected:
     void measure() override;

@@ -90,14 +90,26 @@ void UIComponent::setMaxHeight(qreal v)
     invalidateSize();
 }
 
+qreal UIComponent::minWidth() const
+{
+    return isSet(m_minW) ? m_minW : m_measuredMinW;
+}
+
+qreal UIComponent::minHeight() const
+{
+    return isSet(m_minH) ? m_minH : m_measuredMinH;
+}
+
 qreal UIComponent::boundWidth(qreal w) const
 {
-    return std::max(m_minW, std::min(m_maxW, w));
+    const qreal low = isSet(m_minW) ? m_minW : isSet(m_explicitW) ? 0 : m_measuredMinW;
+    return std::max(low, std::min(m_maxW, w));
 }
 
 qreal UIComponent::boundHeight(qreal h) const
 {
-    return std::max(m_minH, std::min(m_maxH, h));
+    const qreal low = isSet(m_minH) ? m_minH : isSet(m_explicitH) ? 0 : m_measuredMinH;
+    return std::max(low, std::min(m_maxH, h));
 }
 
 qreal UIComponent::preferredWidth() const
@@ -132,6 +144,13 @@ void UIComponent::setMeasuredSize(qreal w, qreal h)
 {
     m_measuredW = w;
     m_measuredH = h;
+    m_hfwWidth = NaN;
+}
+
+void UIComponent::setMeasuredMinSize(qreal w, qreal h)
+{
+    m_measuredMinW = w;
+    m_measuredMinH = h;
     m_hfwWidth = NaN;
 }
 

@@ -5,7 +5,10 @@
 //
 // Sizes: an explicit width/height (setWidth), or a percent of the parent's free
 // space (setPercentWidth, used by the parent's layout; on a stage layer, of the
-// stage), else the size measure() reports; min/max sizes bound all three.
+// stage), else the size measure() reports; min/max sizes bound all three. A
+// component may measure a minimum of its own (setMeasuredMinSize): it bounds
+// the measured and percent sizes from below unless a minimum is set, and an
+// explicit size is its own minimum.
 // width() is the size the last layout gave the component: a component is sized,
 // never scaled (a Sprite's width, in contrast, scales it).
 // Height for width: once a layout knows a child's width it asks for
@@ -75,8 +78,9 @@ public:
     qreal percentHeight() const { return m_percentH; }
     void setPercentWidth(qreal p);
     void setPercentHeight(qreal p);
-    qreal minWidth() const { return m_minW; }
-    qreal minHeight() const { return m_minH; }
+    // The minimum set, else the measured one.
+    qreal minWidth() const;
+    qreal minHeight() const;
     qreal maxWidth() const { return m_maxW; }
     qreal maxHeight() const { return m_maxH; }
     void setMinWidth(qreal v);
@@ -85,6 +89,8 @@ public:
     void setMaxHeight(qreal v);
     qreal measuredWidth() const { return m_measuredW; }
     qreal measuredHeight() const { return m_measuredH; }
+    qreal measuredMinWidth() const { return m_measuredMinW; }
+    qreal measuredMinHeight() const { return m_measuredMinH; }
     // Explicit size if set, else measured, bounded by min/max.
     qreal preferredWidth() const;
     qreal preferredHeight() const;
@@ -154,6 +160,7 @@ protected:
     virtual void styleChanged(const QString& key);
     virtual void enabledChanged() {}
     void setMeasuredSize(qreal w, qreal h);
+    void setMeasuredMinSize(qreal w, qreal h);
     // A new skin for this component: what the theme's skin rule for its type and style name
     // makes when that is a Skin, else a plain Skin.
     template <class Skin> Skin* createSkin() const
@@ -204,8 +211,10 @@ private:
     qreal m_explicitH = NaN;
     qreal m_percentW = NaN;
     qreal m_percentH = NaN;
-    qreal m_minW = 0;
-    qreal m_minH = 0;
+    qreal m_minW = NaN; // set by setMinWidth; unset, the measured minimum holds
+    qreal m_minH = NaN;
+    qreal m_measuredMinW = 0;
+    qreal m_measuredMinH = 0;
     qreal m_maxW = 10000;
     qreal m_maxH = 10000;
     qreal m_measuredW = 0;

@@ -94,7 +94,8 @@ int ViewMenuSkin::maxColumns(const QString& state) const
 
 qreal ViewMenuSkin::restingY(qreal hostHeight, bool open) const
 {
-    const qreal h = preferredHeight();
+    // The panel's laid-out height: a skin may measure otherwise than the menu lays it out.
+    const qreal h = height();
     return open ? hostHeight - h : hostHeight - h / 2;
 }
 

@@ -249,6 +249,26 @@ TEST_F(ControlsTest, ScrollerDragsWithoutClickingAndATapStillClicks)
     EXPECT_TRUE(scroller->flags() & QGraphicsItem::ItemClipsChildrenToShape);
 }
 
+TEST_F(ControlsTest, AScrollerWithNothingToScrollLeavesAShakyTapToTheControl)
+{
+    auto* scroller = add(new rt::Scroller);
+    scroller->setWidth(200);
+    scroller->setHeight(100);
+    auto* button = new rt::Button(QStringLiteral("fits"));
+    button->setWidth(200);
+    button->setHeight(60);
+    scroller->setViewport(button);
+    scroller->validateNow();
+    ASSERT_FALSE(scroller->canScroll());
+    int clicks = 0;
+    button->addEventListener(rt::UIComponent::CLICK, &owner, [&](rt::Event&) { ++clicks; });
+    // The finger moves more than the drag threshold but stays on the button.
+    const QPointF start = SceneHelpers::centerOf(*button);
+    SceneHelpers::swipe(stage.scene(), start, start + QPointF(0, 20));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
+}
+
 TEST_F(ControlsTest, ScrollerSurvivesItsViewportBeingSetAgainOrDestroyed)
 {
     auto* scroller = add(new rt::Scroller);

@@ -10,7 +10,6 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/HGroup.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/Scroller.h"
 #include "runtime/ui/VGroup.h"
 
 namespace {
@@ -71,18 +70,6 @@ MessageBox::MessageBox() : PopWin(Layout::Vertical)
     box->setGap(kBoxGapPx);
     box->setPadding(0, kBoxPaddingTopPx, 0, 0);
 
-    // Title, line and message scroll together when the box would be taller than the stage
-    // allows (a long server text), so the buttons below always stay in reach.
-    m_scroller = new rt::Scroller;
-    m_scroller->setObjectName(QStringLiteral("messageScroller"));
-    m_scroller->setPercentWidth(100);
-    m_scroller->setPercentHeight(100);
-    auto* texts = new rt::VGroup;
-    texts->setPercentWidth(100);
-    texts->setGap(kBoxGapPx);
-    m_scroller->setViewport(texts);
-    box->addElement(m_scroller);
-
     auto* titleRow = new rt::HGroup;
     titleRow->setPercentWidth(100);
     titleRow->setGap(kTitleGapPx);
@@ -91,11 +78,11 @@ MessageBox::MessageBox() : PopWin(Layout::Vertical)
     m_iconImage->setObjectName(QStringLiteral("_MessageBox_Image1"));
     titleRow->addElement(m_iconImage);
     m_titleLabel = paddedLabel(titleRow, QStringLiteral("_MessageBox_Label1"), 0, kTextPaddingTopPx, 0, 0);
-    texts->addElement(titleRow);
+    box->addElement(titleRow);
 
-    texts->addElement(new DialogLine);
+    box->addElement(new DialogLine);
 
-    m_messageLabel = paddedLabel(texts, QStringLiteral("_MessageBox_Label2"), kMessagePaddingSidePx,
+    m_messageLabel = paddedLabel(box, QStringLiteral("_MessageBox_Label2"), kMessagePaddingSidePx,
                                  kTextPaddingTopPx, kMessagePaddingSidePx, kMessagePaddingBottomPx);
 
     auto* buttonRow = new rt::Group;

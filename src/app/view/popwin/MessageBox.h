@@ -7,9 +7,9 @@
 //
 // Title and message are the caller's finished texts, shown as plain text (a
 // server's text never renders markup), and do not follow a language switch;
-// the button labels do. A long title or message scrolls inside the box, so the
-// box is never taller than the stage and its buttons stay reachable. BACK is
-// swallowed: only a button answers.
+// the button labels do. A long title or message makes the box scroll as every
+// dialog does, so it is never taller than the stage and its buttons stay within
+// reach. BACK is swallowed: only a button answers.
 
 #include "PopWin.h"
 
@@ -25,7 +25,6 @@ namespace rt {
 class Button;
 class HGroup;
 class Label;
-class Scroller;
 class Sprite;
 } // namespace rt
 
@@ -90,7 +89,6 @@ public:
 
     // The buttons shown now, left to right.
     QList<rt::Button*> visibleButtons() const;
-    rt::Scroller* messageScroller() const { return m_scroller; }
 
 private:
     rt::Button*& slotFor(const QString& name);
@@ -105,5 +103,4 @@ private:
     SymbolImage* m_iconImage;
     rt::Label* m_titleLabel;
     rt::Label* m_messageLabel;
-    rt::Scroller* m_scroller;
 };

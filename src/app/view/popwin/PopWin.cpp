@@ -8,9 +8,11 @@
 #include "runtime/ui/HGroup.h"
 #include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/PopUpManager.h"
+#include "runtime/ui/Scroller.h"
 #include "runtime/ui/VGroup.h"
 
 #include <cmath>
+#include <limits>
 
 PopWin::PopWin(Layout layout, QGraphicsItem* parent) : rt::Group(parent)
 {
@@ -21,7 +23,16 @@ PopWin::PopWin(Layout layout, QGraphicsItem* parent) : rt::Group(parent)
                                            : static_cast<rt::Group*>(new rt::HGroup);
     m_content->setObjectName(QStringLiteral("contentGroup"));
     m_content->setGap(0);
-    addElement(m_content);
+    // The content is as wide as the frame and at least as tall; taller than the frame allows, it
+    // scrolls inside it, so every control stays within reach however small the stage.
+    m_content->setPercentWidth(100);
+    m_content->setPercentHeight(100);
+    // However long a server's text, all of it (and the buttons below it) can be scrolled to.
+    m_content->setMaxHeight(std::numeric_limits<qreal>::infinity());
+    m_scroller = new rt::Scroller;
+    m_scroller->setObjectName(QStringLiteral("contentScroller"));
+    m_scroller->setViewport(m_content);
+    addElement(m_scroller);
     addEventListener(CREATION_COMPLETE, this, [this](rt::Event&) { onComplete(); });
     addEventListener(rt::NativeApplication::KEY_DOWN, this, [this](rt::Event& e) {
         auto* key = e.as<rt::KeyboardEvent>();
@@ -96,18 +107,18 @@ qreal PopWin::borderInset() const
 void PopWin::measure()
 {
     const qreal inset = 2 * borderInset();
-    setMeasuredSize(m_content->preferredWidth() + inset, m_content->preferredHeight() + inset);
+    setMeasuredSize(m_scroller->preferredWidth() + inset, m_scroller->preferredHeight() + inset);
 }
 
 qreal PopWin::measureHeightForWidth(qreal w) const
 {
     const qreal inset = 2 * borderInset();
-    return m_content->preferredHeightForWidth(std::max<qreal>(0, w - inset)) + inset;
+    return m_scroller->preferredHeightForWidth(std::max<qreal>(0, w - inset)) + inset;
 }
 
 void PopWin::updateDisplayList(qreal w, qreal h)
 {
     const qreal inset = borderInset();
-    rt::LayoutElement::setGeometry(m_content, inset, inset, std::max<qreal>(0, w - 2 * inset),
+    rt::LayoutElement::setGeometry(m_scroller, inset, inset, std::max<qreal>(0, w - 2 * inset),
                                    std::max<qreal>(0, h - 2 * inset));
 }

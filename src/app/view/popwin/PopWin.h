@@ -3,7 +3,9 @@
 // from the style sheet's PopWin rule) shown as a modal pop-up over the whole
 // stage, ceil(0.8 x stage width) wide, as tall as its content but at least 30
 // and never taller than the stage less a margin, and centred. Each dialog lays
-// out its controls in contentGroup(), which lies inside the border.
+// out its controls in contentGroup(), which lies inside the border. Content
+// taller than the frame allows scrolls inside it (a drag on the dialog), so
+// every control of every dialog can be reached on a small or dense stage.
 //
 // show() pops the dialog up; close() takes it down with its overlay (a second
 // close, or one on a dialog never shown, does nothing) and the dialog is
@@ -20,8 +22,9 @@
 #include <functional>
 
 namespace rt {
+class Scroller;
 class Stage;
-}
+} // namespace rt
 
 class PopWin : public rt::Group
 {
@@ -38,6 +41,8 @@ public:
 
     // Where the dialog's controls go: a vertical or horizontal group inside the frame.
     rt::Group* contentGroup() const { return m_content; }
+    // What scrolls contentGroup() inside the frame.
+    rt::Scroller* contentScroller() const { return m_scroller; }
 
     void show();
     void close();
@@ -71,6 +76,7 @@ private:
     qreal borderInset() const;
 
     rt::Group* m_content;
+    rt::Scroller* m_scroller;
     bool m_open = false;
     static inline QPointer<rt::Stage> s_topLevel;
 };

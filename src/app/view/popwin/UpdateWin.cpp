@@ -5,6 +5,7 @@
 
 #include "ApplicationServices.h"
 #include "Param.h"
+#include "events/MessageBoxEvent.h"
 #include "utils/Logger.h"
 #include "utils/ResourceUtil.h"
 #include "utils/TextBinder.h"
@@ -83,10 +84,22 @@ void UpdateWin::openAndExit(const QString& url, const QString& window)
         return;
     if (!rt::navigateToURL(url, window)) {
         Logger::warn(QStringLiteral("update address could not be opened"), kClassName);
-        MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, ResourceUtil::text(QStringLiteral("msg71")),
-                         ResourceUtil::text(QStringLiteral("msg12")));
+        MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT,
+                                           ResourceUtil::text(QStringLiteral("msg71")),
+                                           ResourceUtil::text(QStringLiteral("msg12")));
+        // The other address would fail alike and the update cannot happen here: once the player
+        // has read why, the application ends as after any choice, rather than leave a dialog that
+        // nothing closes.
+        box->addEventListener(MessageBoxEvent::MESSAGEBOX_OK, this, [this](rt::Event&) { closeAndExit(); });
         return;
     }
+    closeAndExit();
+}
+
+void UpdateWin::closeAndExit()
+{
+    if (!isOpen())
+        return;
     close();
     later([] {
         if (ApplicationServices* app = ApplicationServices::instance())

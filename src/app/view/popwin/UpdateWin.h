@@ -4,7 +4,8 @@
 // once the address was handed to the system, closes the dialog and asks the
 // application to exit right after the click. An address that cannot be opened
 // (empty, a scheme other than https, http or market, or a failed open) shows an
-// error box and keeps the dialog. BACK is swallowed; every show adds one more.
+// error box; its OK closes the dialog and exits the same way, since the update
+// cannot happen here. BACK is swallowed; every show adds one more.
 
 #include "PopWin.h"
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void openAndExit(const QString& url, const QString& window);
+    void closeAndExit();
 
     rt::Label* m_label;
     rt::Button* m_market;

@@ -7,12 +7,27 @@
 // is how much larger than drawn the skin's art is shown. The label is never
 // shortened: a label wider than the room left beside the icon wraps onto
 // further lines between words, and the skin grows to hold them; a word wider
-// than the room shrinks the label until it fits. A disabled skin is shown at
-// half opacity.
+// than the room shrinks the label until it fits. The smallest size it measures
+// is a square as high as its content, also for a wide button. A disabled skin
+// is shown at half opacity.
+//
+// The icon: the "icon" style of the button (while useIconStyle) or what a
+// subclass passes to setIcon. A class (an IconClass) is made and owned by the
+// skin; an item is shown as it is and handed back when another icon replaces
+// it; a picture (QPixmap, QImage or the path of an image) is shown in a holder
+// group that the layout scales to the icon's box, one holder serving pictures
+// in a row. Without one, the runtime's icon shows (the skin's own or the
+// button's item).
 
 #include "ButtonSkinLayout.h"
 
 #include "runtime/ui/ButtonSkin.h"
+
+#include <QVariant>
+
+namespace rt {
+class Group;
+}
 
 class ButtonSkinBase : public rt::ButtonSkin
 {
@@ -20,12 +35,23 @@ class ButtonSkinBase : public rt::ButtonSkin
 public:
     // Style key: the art's scale for the DPI class.
     static inline const QString ART_SCALE = QStringLiteral("artScale");
+    // Style key: the icon, a value setIcon takes.
+    static inline const QString ICON = QStringLiteral("icon");
+    // An icon given as a class: a function that makes one.
+    using IconClass = QGraphicsItem* (*)();
 
     explicit ButtonSkinBase(QGraphicsItem* parent = nullptr);
     ~ButtonSkinBase() override;
 
     // Label and icon as one block in the middle (true), or from the leading edge.
     bool useCenterAlignment = true;
+    // The "icon" style drives the icon; a subclass that sets its own turns it off.
+    bool useIconStyle = true;
+
+    // What the layout places as the icon: the holder, else the icon made or given, else the
+    // runtime's icon.
+    QGraphicsItem* getIconDisplay() const;
+    rt::Group* iconHolder() const { return m_iconHolder; }
 
     qreal artScale() const;
     // What the layout rule is given now.
@@ -36,8 +62,24 @@ public:
     qreal widestWord() const;
 
 protected:
+    // Shows icon (an IconClass, a QGraphicsItem*, a picture; anything empty shows none). The
+    // value already shown changes nothing.
+    void setIcon(const QVariant& icon);
     void createChildren() override;
+    void commitProperties() override;
+    void styleChanged(const QString& key) override;
     void measure() override;
     qreal measureHeightForWidth(qreal w) const override;
     void layoutContents(qreal w, qreal h) override;
+
+private:
+    void dropIcon();
+
+    QVariant m_icon;                         // the value last given to setIcon
+    QGraphicsItem* m_iconInstance = nullptr; // a child: made here, given as an item, or in the holder
+    bool m_iconGiven = false;                // m_iconInstance is an item given by the caller
+    rt::Group* m_iconHolder = nullptr;       // a child
+    bool m_iconChanged = true;               // the first commit takes the style as it stands
 };
+
+Q_DECLARE_METATYPE(ButtonSkinBase::IconClass)

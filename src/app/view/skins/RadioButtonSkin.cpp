@@ -30,6 +30,7 @@ RadioButtonSkin::Art RadioButtonSkin::artFor(const QString& state)
 RadioButtonSkin::RadioButtonSkin(QGraphicsItem* parent) : ButtonSkinBase(parent)
 {
     useCenterAlignment = false;
+    useIconStyle = false; // the circle is the icon
 }
 
 RadioButtonSkin::~RadioButtonSkin() = default;

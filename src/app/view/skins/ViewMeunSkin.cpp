@@ -45,8 +45,8 @@ std::pair<int, qreal> ViewMeunSkin::rowsAt(qreal w) const
 
 void ViewMeunSkin::measure()
 {
-    // The panel spans the menu's whole width; its height is the height at that width, which is
-    // also where its resting places are worked out from.
+    // The panel spans the menu's whole width. Its measured height is a fixed figure; the menu lays
+    // the panel out at the height its rows need at that width (measureHeightForWidth).
     qreal w = hostComponent() ? hostComponent()->width() : 0;
     if (w <= 0) {
         qreal cellW = 0;
@@ -55,7 +55,7 @@ void ViewMeunSkin::measure()
         const int cols = requestedColumnCount();
         w = paddingLeft() + paddingRight() + cols * cellW + (cols - 1) * horizontalGap();
     }
-    setMeasuredSize(w, measureHeightForWidth(w));
+    setMeasuredSize(w, kMeasuredHeightPx);
 }
 
 qreal ViewMeunSkin::measureHeightForWidth(qreal w) const

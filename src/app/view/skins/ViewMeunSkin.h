@@ -9,6 +9,8 @@
 // running motion back. A disabled menu is dimmed to half, in portrait and
 // landscape alike. The frame's inset and the gaps between the
 // items come from the theme per DPI class ("chromeInset", paddings, gaps).
+// The skin measures 200 high whatever its items need; the menu lays the panel
+// out as tall as its rows are at the menu's width.
 
 #include "runtime/ui/ViewMenuSkin.h"
 
@@ -24,6 +26,7 @@ public:
     static constexpr QRgb kStroke = 0x96AAD3;
     static constexpr qreal kStrokePx = 2;
     static constexpr qreal kCornerRadius = 10;
+    static constexpr qreal kMeasuredHeightPx = 200;
 
     explicit ViewMeunSkin(QGraphicsItem* parent = nullptr);
     ~ViewMeunSkin() override;

@@ -6,9 +6,13 @@
 #include "support/EventRecorder.h"
 #include "support/SceneHelpers.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Scroller.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
 
@@ -120,14 +124,66 @@ TEST(MessageBoxTest, AnOpenBoxFollowsItsProperties)
     EXPECT_EQ(box->boxType(), MessageBox::MB_YESNO);
 }
 
+// Where an image drawn on transparency holds ink.
+QRect inkBounds(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// What a text item paints itself, its children and ancestors left out.
+QRect paintedInk(QGraphicsItem& item)
+{
+    const QRectF r = item.boundingRect();
+    QImage image(r.size().toSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.translate(QPointF(10, 10) - r.topLeft());
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = r;
+    item.paint(&p, &option, nullptr);
+    p.end();
+    return inkBounds(image);
+}
+
+// The characters drawn one after the other in font, as plain text is.
+QRect plainInk(const QString& text, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QImage image(fm.horizontalAdvance(text) + 20, fm.height() + 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(10, 10 + fm.ascent()), text);
+    p.end();
+    return inkBounds(image);
+}
+
 TEST(MessageBoxTest, ServerTextIsShownAsPlainText)
 {
-    DialogStage s;
-    const QString markup = QStringLiteral("<b>Closed</b> &amp; <a href='x'>gone</a>");
+    // A stage wide enough for the text on one line in title and message alike.
+    DialogStage s(QSize(800, 1280), 240);
+    const QString markup = QStringLiteral("<b>x</b> &amp; <i>y</i>");
     MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_ALERT, markup, markup);
     s.settle();
-    EXPECT_EQ(textOf(*box, "_MessageBox_Label1"), markup);
-    EXPECT_EQ(textOf(*box, "_MessageBox_Label2"), markup);
+    for (const char* name : {"_MessageBox_Label1", "_MessageBox_Label2"}) {
+        auto* label = dynamic_cast<rt::Label*>(SceneHelpers::findChildItem(*box, QLatin1String(name)));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), markup) << name;
+        // What is drawn is every character of the markup, not "x & y" in bold and italics.
+        const QFont font = label->textDisplay()->shownFont();
+        const QRect drawn = paintedInk(*label->textDisplay());
+        const QRect plain = plainInk(markup, font);
+        ASSERT_LT(plainInk(QStringLiteral("x & y"), font).width(), plain.width() / 2);
+        EXPECT_NEAR(drawn.width(), plain.width(), 2) << name;
+        EXPECT_NEAR(drawn.height(), plain.height(), 2) << name;
+    }
 }
 
 TEST(MessageBoxTest, StackedBoxesAnswerOnlyTheirOwnListeners)
@@ -158,16 +214,17 @@ TEST(MessageBoxTest, AMessageOfSeveralLinesMakesTheBoxTallerWithTheButtonsBelowI
     s.settle();
     EXPECT_GT(many->height(), one->height() + 30);
     // All of it shows: nothing to scroll, and the buttons lie below the text.
-    EXPECT_EQ(many->messageScroller()->maxVerticalScrollPosition(), 0);
+    EXPECT_EQ(many->contentScroller()->maxVerticalScrollPosition(), 0);
     auto* label = SceneHelpers::findChildItem(*many, QStringLiteral("_MessageBox_Label2"));
     EXPECT_LE(label->sceneBoundingRect().bottom(), many->okayBtn->sceneBoundingRect().top());
 }
 
-TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsStayAnswerable)
+TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsCanBeReached)
 {
     QString text;
     while (text.size() < 5000)
         text += QStringLiteral("The server says something rather long about this table. ");
+    const QRectF stageRect(0, 0, 320, 480);
     for (const bool longTitle : {false, true}) {
         DialogStage s(QSize(320, 480), 160);
         MessageBox* box = MessageBox::show(MessageBox::MB_OK, MessageBox::IC_INFO,
@@ -177,12 +234,16 @@ TEST(MessageBoxTest, AVeryLongServerTextScrollsAndTheButtonsStayAnswerable)
         s.settle();
         EXPECT_LE(box->height(), PopWin::maxHeightFor(480)) << longTitle;
         EXPECT_GE(box->y(), 0) << longTitle;
-        EXPECT_GT(box->messageScroller()->maxVerticalScrollPosition(), 0) << longTitle;
-        const QRectF okRect = box->okayBtn->sceneBoundingRect();
-        EXPECT_TRUE(QRectF(0, 0, 320, 480).contains(okRect)) << longTitle << " " << okRect.y();
+        EXPECT_GT(box->contentScroller()->maxVerticalScrollPosition(), 0) << longTitle;
         if (!longTitle)
             SceneHelpers::savePng(s.render(), QStringLiteral("dialogs/messagebox-long-320x480"));
-        s.clock.advance(200);
+        // A finger pushes the text up, swipe after swipe, until the button shows; then taps it.
+        EXPECT_GT(SceneHelpers::swipeIntoView(*box->okayBtn, 60), 1) << longTitle;
+        s.settle();
+        const QRectF frame = box->contentScroller()->sceneBoundingRect();
+        const QRectF okRect = box->okayBtn->sceneBoundingRect();
+        EXPECT_TRUE(frame.contains(okRect) && stageRect.contains(okRect)) << longTitle << " " << okRect.y();
+        EXPECT_EQ(ok, 0) << longTitle; // no swipe answered the box
         SceneHelpers::tapItem(*box->okayBtn);
         s.settle();
         EXPECT_EQ(ok, 1) << longTitle;

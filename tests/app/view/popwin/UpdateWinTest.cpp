@@ -51,7 +51,7 @@ TEST(UpdateWinTest, AChoiceOpensItsAddressClosesAndThenExits)
     }
 }
 
-TEST(UpdateWinTest, AnAddressThatCannotBeOpenedShowsAnErrorAndKeepsTheDialog)
+TEST(UpdateWinTest, AnAddressThatCannotBeOpenedShowsAnErrorAndThenExits)
 {
     Urls keep;
     const struct
@@ -74,14 +74,16 @@ TEST(UpdateWinTest, AnAddressThatCannotBeOpenedShowsAnErrorAndKeepsTheDialog)
         s.settle();
         s.tap(QStringLiteral("_UpdateWin_Button2"), win);
         EXPECT_EQ(s.opened.size(), r.openerCalls) << r.what;
+        // The error is read first: the dialog waits under it and nothing ends yet.
         EXPECT_TRUE(win->isOpen()) << r.what;
         EXPECT_TRUE(s.app.calls.isEmpty()) << r.what;
         auto* box = qobject_cast<MessageBox*>(s.top());
         ASSERT_NE(box, nullptr) << r.what;
         EXPECT_EQ(box->title(), QStringLiteral("Errors")) << r.what;
-        // The box answered, the dialog can be used again.
+        // Its OK ends the application as the dialog's choices do: the dialog goes, then the exit.
         s.tap(QStringLiteral("okayBtn"), box);
-        EXPECT_EQ(s.top(), win) << r.what;
+        EXPECT_TRUE(s.dialogs().isEmpty()) << r.what;
+        EXPECT_EQ(s.app.calls, QStringList{"exitGame"}) << r.what;
     }
 }
 

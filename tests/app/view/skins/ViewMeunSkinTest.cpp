@@ -158,6 +158,26 @@ TEST(ViewMeunSkinTest, InsetsAndGapsFollowTheDensity)
     }
 }
 
+TEST(ViewMeunSkinTest, MeasuresTwoHundredHighWhileThePanelHoldsItsRows)
+{
+    for (int dpi : {160, 240, 320}) {
+        MenuStage m(QSize(480, 800), dpi);
+        EXPECT_EQ(m.skin()->measuredHeight(), ViewMeunSkin::kMeasuredHeightPx) << dpi;
+        m.menu->setViewMenuOpen(true);
+        m.s.clock.advance(200);
+        m.s.settle();
+        // Open, the panel rests on the bottom edge and holds every item, at any density.
+        EXPECT_EQ(m.skin()->y() + m.skin()->height(), m.menu->height()) << dpi;
+        for (QGraphicsItem* item : m.skin()->elements())
+            EXPECT_TRUE(m.skin()->boundingRect().contains(item->mapRectToParent(item->boundingRect())))
+                << dpi << " " << item->toGraphicsObject()->objectName().toStdString();
+        m.menu->setViewMenuOpen(false);
+        m.s.clock.advance(200);
+        m.s.settle();
+        EXPECT_EQ(m.skin()->y(), m.menu->height() - m.skin()->height() / 2) << dpi;
+    }
+}
+
 TEST(ViewMeunSkinTest, Artifacts)
 {
     const struct
