@@ -1,71 +1,28 @@
 #include "MediaSoundPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "SoundThread.h"
 
 namespace rt {
 
-MediaSoundPlayer::MediaSoundPlayer() : m_output(new QAudioOutput(this)), m_player(new QMediaPlayer(this))
-{
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &MediaSoundPlayer::onStatus);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &MediaSoundPlayer::onError);
-}
-
 MediaSoundPlayer::~MediaSoundPlayer()
 {
-    m_player->stop();
+    SoundThread::close(m_id);
 }
 
 void MediaSoundPlayer::load(const QUrl& source)
 {
-    m_state = State::Loading;
-    m_player->setSource(source);
+    SoundThread::close(m_id);
+    m_id = SoundThread::open(this, source);
 }
 
 void MediaSoundPlayer::start()
 {
-    if (m_state != State::Loaded)
-        return;
-    m_player->setPosition(0);
-    m_player->play();
+    SoundThread::start(m_id);
 }
 
 void MediaSoundPlayer::stop()
 {
-    m_player->stop();
-}
-
-void MediaSoundPlayer::onStatus()
-{
-    switch (m_player->mediaStatus()) {
-    case QMediaPlayer::LoadedMedia:
-        if (m_state == State::Loading) {
-            m_state = State::Loaded;
-            emit loaded();
-        }
-        break;
-    case QMediaPlayer::InvalidMedia:
-        onError();
-        break;
-    case QMediaPlayer::EndOfMedia:
-        emit finished();
-        break;
-    default:
-        break;
-    }
-}
-
-void MediaSoundPlayer::onError()
-{
-    if (m_state != State::Loading)
-        return;
-    m_state = State::Failed;
-    QString text = m_player->errorString();
-    if (text.isEmpty())
-        text = QStringLiteral("cannot decode ") + m_player->source().toString();
-    emit failed(text);
+    SoundThread::stop(m_id);
 }
 
 } // namespace rt

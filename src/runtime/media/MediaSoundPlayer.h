@@ -1,13 +1,9 @@
 #pragma once
-// SoundPlayer over Qt Multimedia: one QMediaPlayer with its own QAudioOutput.
-// "qrc:" sources are read from the resources by Qt itself.
+// The program's sound backend: a handle, on the main thread, to a player over Qt
+// Multimedia on the sound thread (SoundThread). Every call returns at once; the
+// player's answers arrive later as this object's signals.
 
 #include "SoundPlayer.h"
-
-#include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 namespace rt {
 
@@ -15,7 +11,7 @@ class MediaSoundPlayer : public SoundPlayer
 {
     Q_OBJECT
 public:
-    MediaSoundPlayer();
+    MediaSoundPlayer() = default;
     ~MediaSoundPlayer() override;
 
     void load(const QUrl& source) override;
@@ -23,14 +19,7 @@ public:
     void stop() override;
 
 private:
-    void onStatus();
-    void onError();
-
-    enum class State { Idle, Loading, Loaded, Failed };
-    State m_state = State::Idle;
-    // Children of this object; the output must outlive the player's use of it.
-    QAudioOutput* m_output;
-    QMediaPlayer* m_player;
+    quint64 m_id = 0;
 };
 
 } // namespace rt

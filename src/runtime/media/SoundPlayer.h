@@ -1,7 +1,9 @@
 #pragma once
 // The playback backend behind rt::Sound: loads one sound file and plays it from
-// the start. The program uses Qt Multimedia (MediaSoundPlayer); tests install a
-// factory that makes fakes, so nothing needs a sound card. Main thread only.
+// the start. The program uses MediaSoundPlayer, which hands the work to the sound
+// thread (SoundThread), where players over Qt Multimedia do it; tests install a
+// factory that makes fakes, so nothing needs a sound card. A player is used only
+// on the thread it lives on.
 
 #include <QObject>
 #include <QString>
@@ -37,6 +39,9 @@ signals:
     void failed(const QString& text);
     // Played to its end (not emitted by stop()).
     void finished();
+    // The sound output failed while playing (a device gone, a server that refuses):
+    // nothing can be heard from now on.
+    void outputFailed(const QString& reason);
 
 protected:
     SoundPlayer() = default;
