@@ -4,6 +4,8 @@
 #include "utils/Logger.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 class LogCapture
@@ -29,22 +31,34 @@ public:
     QStringList lines;
 };
 
-// How many times line was logged in log (written output), counting the
-// "(last line repeated N more times)" that follow it.
+// The lines a written log stands for: each "(last line repeated N more times)" or
+// "(last P lines repeated N more times)" replaced by the N repetitions of the P lines
+// above it that it counts.
+inline QList<QByteArray> expandedLog(const QByteArray& log)
+{
+    static const QRegularExpression kCount(
+        QStringLiteral(R"(^\(last (?:line|(\d+) lines) repeated (\d+) more times?\)$)"));
+    QList<QByteArray> lines;
+    QList<QByteArray> written = log.split('\n');
+    if (!written.isEmpty() && written.last().isEmpty())
+        written.removeLast();
+    for (const QByteArray& l : written) {
+        const QRegularExpressionMatch count =
+            l.startsWith("(last ") ? kCount.match(QString::fromUtf8(l)) : QRegularExpressionMatch();
+        if (!count.hasMatch()) {
+            lines << l;
+            continue;
+        }
+        const qsizetype period = count.captured(1).isEmpty() ? 1 : count.captured(1).toLongLong();
+        const QList<QByteArray> cycle = lines.mid(lines.size() - period);
+        for (qint64 n = count.captured(2).toLongLong(); n > 0; --n)
+            lines << cycle;
+    }
+    return lines;
+}
+
+// How many times line was logged in log (written output), counting its repetitions.
 inline qint64 loggedTimes(const QByteArray& log, const QByteArray& line)
 {
-    static const QByteArray kRepeated = "(last line repeated ";
-    qint64 times = 0;
-    bool after = false;
-    for (const QByteArray& l : log.split('\n')) {
-        if (l == line) {
-            ++times;
-            after = true;
-        } else if (after && l.startsWith(kRepeated)) {
-            times += l.mid(kRepeated.size()).split(' ').value(0).toLongLong();
-        } else {
-            after = false;
-        }
-    }
-    return times;
+    return expandedLog(log).count(line);
 }

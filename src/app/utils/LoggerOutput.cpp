@@ -21,17 +21,20 @@ LoggerOutput::~LoggerOutput()
 
 void LoggerOutput::write(const QString& line, bool urgent)
 {
-    if (m_hasLastLine && line == m_lastLine) {
+    if (m_cycle && line == recent(m_cycle - int(m_counted % m_cycle))) {
         // Its text is out (or waiting) already; the count follows with the next flush.
-        ++m_repeats;
+        ++m_counted;
         scheduleFlush();
         return;
     }
-    endRun();
-    m_lastLine = line;
-    m_hasLastLine = true;
-    m_buffer += line.toUtf8();
-    m_buffer += '\n';
+    if (startRun(line))
+        return;
+    if (m_cycle) {
+        endRun(true);
+        if (startRun(line))
+            return;
+    }
+    append(line);
     if (urgent || m_buffer.size() >= kFlushBytes || !scheduleFlush())
         flush();
 }
@@ -41,8 +44,8 @@ void LoggerOutput::flush()
     if (m_flushTask) {
         m_clock->cancel(std::exchange(m_flushTask, 0));
     }
-    if (m_repeats > 0)
-        endRun();
+    if (m_cycle)
+        endRun(true);
     if (m_buffer.isEmpty())
         return;
     // Taken first: a target that logs must not see the same bytes again.
@@ -66,16 +69,58 @@ void LoggerOutput::writeOut(QByteArrayView bytes)
     std::fflush(stderr);
 }
 
-void LoggerOutput::endRun()
+void LoggerOutput::append(const QString& line)
 {
-    if (m_repeats > 0) {
-        m_buffer += "(last line repeated " + QByteArray::number(m_repeats) +
-                    (m_repeats == 1 ? " more time)\n" : " more times)\n");
+    m_buffer += line.toUtf8();
+    m_buffer += '\n';
+    m_recent[size_t(m_recentNext)] = line;
+    m_recentNext = (m_recentNext + 1) % kMaxCycle;
+    m_recentCount = qMin(m_recentCount + 1, kMaxCycle);
+}
+
+const QString& LoggerOutput::recent(int back) const
+{
+    return m_recent[size_t((m_recentNext - back + kMaxCycle) % kMaxCycle)];
+}
+
+bool LoggerOutput::startRun(const QString& line)
+{
+    // The counted lines of the run under way belong to the cycle too, when they
+    // fit in it: a cycle with a repeated line in it ("data", "ping", "ping", "ping").
+    // They are written in full then, so the whole cycle stands above its count.
+    const int counted = int(qMin<qint64>(m_counted, kMaxCycle));
+    for (int cycle = counted + 1; cycle <= qMin(kMaxCycle, counted + m_recentCount); ++cycle) {
+        if (line == recent(cycle - counted)) {
+            if (m_cycle)
+                endRun(false);
+            m_cycle = cycle;
+            m_counted = 1;
+            scheduleFlush();
+            return true;
+        }
     }
-    m_repeats = 0;
-    // After a count, the line is written in full again: each count sits under its line.
-    m_hasLastLine = false;
-    m_lastLine.clear();
+    return false;
+}
+
+void LoggerOutput::endRun(bool count)
+{
+    const int cycle = std::exchange(m_cycle, 0);
+    const qint64 repeats = count ? m_counted / cycle : 0;
+    const int unwritten = int(m_counted - repeats * cycle);
+    m_counted = 0;
+    // Taken before the recent lines change: the cycle's first lines, in order.
+    std::array<QString, kMaxCycle - 1> rest;
+    for (int i = 0; i < unwritten; ++i)
+        rest[size_t(i)] = recent(cycle - i % cycle);
+    if (repeats > 0) {
+        m_buffer += cycle == 1 ? QByteArray("(last line") : "(last " + QByteArray::number(cycle) + " lines";
+        m_buffer +=
+            " repeated " + QByteArray::number(repeats) + (repeats == 1 ? " more time)\n" : " more times)\n");
+        // Each count sits right under its cycle: the next count needs the lines written anew.
+        m_recentCount = 0;
+    }
+    for (int i = 0; i < unwritten; ++i)
+        append(rest[size_t(i)]);
 }
 
 bool LoggerOutput::scheduleFlush()

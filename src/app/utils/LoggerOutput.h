@@ -6,16 +6,21 @@
 // in order. Main thread; a line written from another thread, or while there is
 // no application object to run the interval, is written through at once.
 //
-// A line equal to the one before it is counted, not written: the count goes out
-// as "(last line repeated N more times)" before the next different line, or at the
-// next flush (interval, error line, exit). A peer that repeats one message then
-// grows the log by a couple of lines per interval, not by a line per message.
+// A run of a short cycle of lines (one line repeated, or up to kMaxCycle lines
+// in turn) is written once, then counted, not written: the count goes out as
+// "(last line repeated N more times)" or "(last 2 lines repeated N more times)"
+// right under the cycle, before the line that breaks the run, or at the next
+// flush (interval, error line, exit). Lines of a repetition left unfinished are
+// then written in full. A peer that repeats one message, or trickles one packet
+// that logs up to kMaxCycle lines per loop turn, then grows the log by a few
+// lines per interval, not by a line per message.
 
 #include "runtime/core/Clock.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -26,6 +31,8 @@ class LoggerOutput
 public:
     static constexpr qint64 kFlushIntervalMs = 100;
     static constexpr qsizetype kFlushBytes = 256 * 1024;
+    // The longest cycle of lines that is counted.
+    static constexpr int kMaxCycle = 4;
 
     // Receives whole buffers of lines; the default writes them to stderr.
     using Target = std::function<void(QByteArrayView bytes)>;
@@ -37,7 +44,8 @@ public:
     LoggerOutput(const LoggerOutput&) = delete;
     LoggerOutput& operator=(const LoggerOutput&) = delete;
 
-    // Appends line and a line break, or counts it when it repeats the line before.
+    // Appends line and a line break, or counts it when it goes on a cycle of the
+    // lines before it.
     void write(const QString& line, bool urgent);
     void flush();
     // Writes what waits to the old target, then sends later lines to target
@@ -46,8 +54,16 @@ public:
 
 private:
     void writeOut(QByteArrayView bytes);
-    // Appends the count of repeats of the last line, if any, and starts a new run.
-    void endRun();
+    // Appends line in full and keeps it as the latest of the recent lines.
+    void append(const QString& line);
+    // The line written back steps before the next one (1: the last line written).
+    const QString& recent(int back) const;
+    // Starts a run when line goes on a cycle of the lines before it; false if none.
+    bool startRun(const QString& line);
+    // Ends the run under way: with count, the count of its whole repetitions (if
+    // any) and the lines of an unfinished one; else all its lines in full. After a
+    // count, a cycle is written in full again before it is counted again.
+    void endRun(bool count);
     // Schedules the interval's flush unless one is due; false when it cannot run here.
     bool scheduleFlush();
 
@@ -56,7 +72,12 @@ private:
     rt::Clock::TaskId m_flushTask = 0;
     Target m_target;
     QByteArray m_buffer;
-    QString m_lastLine;
-    bool m_hasLastLine = false;
-    qint64 m_repeats = 0;
+    // The last lines written in full, a ring; m_recentNext is where the next one goes.
+    std::array<QString, kMaxCycle> m_recent;
+    int m_recentCount = 0;
+    int m_recentNext = 0;
+    // The run under way: the cycle is the last m_cycle recent lines (0: no run),
+    // and m_counted lines have repeated it since.
+    int m_cycle = 0;
+    qint64 m_counted = 0;
 };

@@ -289,6 +289,52 @@ TEST_F(RoomSocketToolTest, APingFloodKeepsEveryLineAndLetsTheLoopServeTimers)
     EXPECT_EQ(room->socket()->bytesAvailable(), 0);
 }
 
+// A server that trickles heartbeat answers, each packet read in its own data event:
+// the line of the data's size and the ping lines take turns, and still the log grows
+// slower than what the server sends, with every line kept.
+TEST_F(RoomSocketToolTest, TrickledPingsGrowTheLogSlowerThanTheyArrive)
+{
+    constexpr int kPackets = 20000;
+    constexpr int kPacketsPerInterval = 500; // far fewer than a trickle brings in 100 ms
+    CommandManager::registerCommandHandler(9999, QStringLiteral("PING"), std::make_shared<PingHandler>());
+    room->connectForTesting();
+    room->login(Param::userName, Param::passWord);
+    room->socket()->feedForTesting(acceptedReply() + roomBlock(roomBlockBody("5,10")));
+    ASSERT_EQ(events->count(SocketEvent::LOGIN_SECUSS), 1);
+    Logger::setSink({});
+    int dataEvents = 0;
+    room->socket()->addEventListener(rt::Socket::SOCKET_DATA, room.get(), [&](rt::Event&) { ++dataEvents; });
+    const QByteArray ping = "[debug]-[Ping response]";
+    // Two pings (4 bytes, a heartbeat's size) log no size line.
+    const std::pair<int, QByteArray> packets[] = {
+        {1, QStringLiteral("[debug]-[接收到服务器端数据:2]").toUtf8()},
+        {2, {}},
+        {3, QStringLiteral("[debug]-[接收到服务器端数据:6]").toUtf8()},
+    };
+    for (const auto& [pings, sizeLine] : packets) {
+        SCOPED_TRACE(pings);
+        QByteArray written;
+        Logger::output().setTarget([&](QByteArrayView bytes) { written += bytes; });
+        dataEvents = 0;
+        for (int i = 1; i <= kPackets; ++i) {
+            room->socket()->feedForTesting(u16(9999).repeated(pings));
+            if (i % kPacketsPerInterval == 0)
+                Logger::flush(); // as the interval does
+        }
+        Logger::flush();
+        Logger::output().setTarget({});
+        ASSERT_EQ(dataEvents, kPackets);
+        QList<QByteArray> packetLines = QList<QByteArray>(pings, ping);
+        if (!sizeLine.isEmpty())
+            packetLines.prepend(sizeLine);
+        QList<QByteArray> expected;
+        for (int i = 0; i < kPackets; ++i)
+            expected << packetLines;
+        EXPECT_TRUE(expandedLog(written) == expected) << "every line is kept, in order";
+        EXPECT_LT(written.size(), kPackets * pings * 2) << "the log grows slower than the trickle";
+    }
+}
+
 TEST_F(RoomSocketToolTest, AServerCloseIsReportedAtOnceWithoutReconnect)
 {
     logIn();

@@ -147,12 +147,16 @@ TEST(Logger, WithoutASinkLinesGoThroughTheBufferedOutput)
 class LoggerOutputTest : public ::testing::Test
 {
 protected:
-    LoggerOutputTest()
+    LoggerOutputTest() { restart(); }
+    // A new output with nothing written yet.
+    void restart()
     {
+        output = std::make_unique<LoggerOutput>(&clock);
+        writes.clear();
         output->setTarget([this](QByteArrayView bytes) { writes.append(bytes.toByteArray()); });
     }
     rt::ManualClock clock;
-    std::unique_ptr<LoggerOutput> output = std::make_unique<LoggerOutput>(&clock);
+    std::unique_ptr<LoggerOutput> output;
     QList<QByteArray> writes;
 };
 
@@ -231,6 +235,98 @@ TEST_F(LoggerOutputTest, ErrorLinesStillGoOutAtOnceAndNoCountIsLost)
     output->write("z", false);
     output.reset();
     EXPECT_EQ(writes.value(3), "z\n(last line repeated 2 more times)\n") << "at exit";
+}
+
+// Lines given as one text.
+QList<QByteArray> linesOf(const char* text, char separator = ' ')
+{
+    return QByteArray(text).split(separator);
+}
+
+QByteArray writtenForm(const QList<QByteArray>& lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+// A run of a short repeating cycle of lines (a peer that trickles the same packet,
+// one loop turn each) is written once and counted; every line can be read back.
+TEST_F(LoggerOutputTest, ARunOfAShortCycleOfLinesIsWrittenOnceWithItsCount)
+{
+    const struct
+    {
+        const char* lines;
+        const char* written; // lines separated by '|'
+    } cases[] = {
+        {"a a a a", "a|(last line repeated 3 more times)"},
+        {"d P d P d P d P", "d|P|(last 2 lines repeated 3 more times)"},
+        {"d P d P d", "d|P|(last 2 lines repeated 1 more time)|d"},
+        {"a b c a b c a b c", "a|b|c|(last 3 lines repeated 2 more times)"},
+        {"1 2 3 4 5 a b c d a b c d a b X", "1|2|3|4|5|a|b|c|d|(last 4 lines repeated 1 more time)|a|b|X"},
+        {"a b c d e a b c d e", "a|b|c|d|e|a|b|c|d|e"},
+        // Broken mid-way: the lines of the unfinished repetition are all written, in order.
+        {"d P d P d X", "d|P|(last 2 lines repeated 1 more time)|d|X"},
+        {"a b c a b c a b X", "a|b|c|(last 3 lines repeated 1 more time)|a|b|X"},
+        {"a b c d a b c X", "a|b|c|d|a|b|c|X"},
+        {"a b a X", "a|b|a|X"},
+        // A cycle with a repeated line in it: the repeats are written in full once.
+        {"d P P P d P P P d P P P", "d|P|P|P|(last 4 lines repeated 2 more times)"},
+        {"a b b a b b a b b", "a|b|b|(last 3 lines repeated 2 more times)"},
+        {"d P P P d X", "d|P|P|P|d|X"},
+        // The line that breaks a run may start the next one.
+        {"a b a b c c c", "a|b|(last 2 lines repeated 1 more time)|c|(last line repeated 2 more times)"},
+        {"a b a b a a a", "a|b|(last 2 lines repeated 1 more time)|a|(last line repeated 2 more times)"},
+        {"a a b a b a b", "a|(last line repeated 1 more time)|b|a|(last 2 lines repeated 1 more time)|b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        restart();
+        for (const QByteArray& line : linesOf(c.lines))
+            output->write(QString::fromUtf8(line), false);
+        clock.advance(LoggerOutput::kFlushIntervalMs);
+        EXPECT_EQ(writes, QList<QByteArray>{writtenForm(linesOf(c.written, '|'))});
+        EXPECT_EQ(expandedLog(writes.join()), linesOf(c.lines)) << "every line can be read back";
+        EXPECT_EQ(clock.pendingCount(), 0);
+    }
+}
+
+// Every kind of flush writes the count of a run that is under way and the lines of
+// its unfinished repetition; the cycle is then written in full again before it is counted.
+TEST_F(LoggerOutputTest, AFlushInTheMiddleOfACycleWritesItsCountAndItsUnfinishedRepetition)
+{
+    const std::pair<const char*, std::function<void()>> flushes[] = {
+        {"interval", [this] { clock.advance(LoggerOutput::kFlushIntervalMs); }},
+        {"explicit", [this] { output->flush(); }},
+        {"exit", [this] { output.reset(); }},
+    };
+    for (const auto& [name, flush] : flushes) {
+        SCOPED_TRACE(name);
+        restart();
+        for (const QByteArray& line : linesOf("d P d P d"))
+            output->write(QString::fromUtf8(line), false);
+        flush();
+        EXPECT_EQ(writes, QList<QByteArray>{"d\nP\n(last 2 lines repeated 1 more time)\nd\n"});
+        if (!output)
+            continue;
+        for (const QByteArray& line : linesOf("P d P"))
+            output->write(QString::fromUtf8(line), false);
+        output->flush();
+        EXPECT_EQ(writes.value(1), "P\n(last 2 lines repeated 1 more time)\n");
+        EXPECT_EQ(expandedLog(writes.join()), linesOf("d P d P d P d P"));
+    }
+}
+
+TEST_F(LoggerOutputTest, AnErrorLineInACycleGoesOutAtOnceBehindTheCountAndTheUnfinishedRepetition)
+{
+    output->write("d", false);
+    output->write("E", true);
+    EXPECT_EQ(writes, QList<QByteArray>{"d\nE\n"});
+    // A repeated error line's text is out already: it is counted with its cycle.
+    for (const QByteArray& line : linesOf("d E d E d"))
+        output->write(QString::fromUtf8(line), line == "E");
+    EXPECT_EQ(writes.size(), 1);
+    output->write("X", true);
+    EXPECT_EQ(writes.value(1), "(last 2 lines repeated 2 more times)\nd\nX\n");
+    EXPECT_EQ(clock.pendingCount(), 0) << "nothing left to flush later";
 }
 
 // A server that repeats one message (a ping flood) must not make the log grow with
