@@ -31,8 +31,10 @@ class LoggerOutput
 public:
     static constexpr qint64 kFlushIntervalMs = 100;
     static constexpr qsizetype kFlushBytes = 256 * 1024;
-    // The longest cycle of lines that is counted.
-    static constexpr int kMaxCycle = 4;
+    // The longest cycle of lines that is counted: a trickled packet of more pings
+    // than this is already larger than the lines it logs. A line that breaks no run
+    // is compared with at most this many recent ones.
+    static constexpr int kMaxCycle = 64;
 
     // Receives whole buffers of lines; the default writes them to stderr.
     using Target = std::function<void(QByteArrayView bytes)>;

@@ -310,6 +310,9 @@ TEST_F(RoomSocketToolTest, TrickledPingsGrowTheLogSlowerThanTheyArrive)
         {1, QStringLiteral("[debug]-[接收到服务器端数据:2]").toUtf8()},
         {2, {}},
         {3, QStringLiteral("[debug]-[接收到服务器端数据:6]").toUtf8()},
+        {4, QStringLiteral("[debug]-[接收到服务器端数据:8]").toUtf8()},
+        {8, QStringLiteral("[debug]-[接收到服务器端数据:16]").toUtf8()},
+        {40, QStringLiteral("[debug]-[接收到服务器端数据:80]").toUtf8()},
     };
     for (const auto& [pings, sizeLine] : packets) {
         SCOPED_TRACE(pings);

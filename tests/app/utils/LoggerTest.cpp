@@ -262,7 +262,7 @@ TEST_F(LoggerOutputTest, ARunOfAShortCycleOfLinesIsWrittenOnceWithItsCount)
         {"d P d P d", "d|P|(last 2 lines repeated 1 more time)|d"},
         {"a b c a b c a b c", "a|b|c|(last 3 lines repeated 2 more times)"},
         {"1 2 3 4 5 a b c d a b c d a b X", "1|2|3|4|5|a|b|c|d|(last 4 lines repeated 1 more time)|a|b|X"},
-        {"a b c d e a b c d e", "a|b|c|d|e|a|b|c|d|e"},
+        {"a b c d e a b c d e", "a|b|c|d|e|(last 5 lines repeated 1 more time)"},
         // Broken mid-way: the lines of the unfinished repetition are all written, in order.
         {"d P d P d X", "d|P|(last 2 lines repeated 1 more time)|d|X"},
         {"a b c a b c a b X", "a|b|c|(last 3 lines repeated 1 more time)|a|b|X"},
@@ -274,7 +274,8 @@ TEST_F(LoggerOutputTest, ARunOfAShortCycleOfLinesIsWrittenOnceWithItsCount)
         {"d P P P d X", "d|P|P|P|d|X"},
         // The line that breaks a run may start the next one.
         {"a b a b c c c", "a|b|(last 2 lines repeated 1 more time)|c|(last line repeated 2 more times)"},
-        {"a b a b a a a", "a|b|(last 2 lines repeated 1 more time)|a|(last line repeated 2 more times)"},
+        // ...unless it also fits a longer cycle, which then fails: its lines are written in full.
+        {"a b a b a a a", "a|b|a|b|a|a|a"},
         {"a a b a b a b", "a|(last line repeated 1 more time)|b|a|(last 2 lines repeated 1 more time)|b"},
     };
     for (const auto& c : cases) {
@@ -287,6 +288,18 @@ TEST_F(LoggerOutputTest, ARunOfAShortCycleOfLinesIsWrittenOnceWithItsCount)
         EXPECT_EQ(expandedLog(writes.join()), linesOf(c.lines)) << "every line can be read back";
         EXPECT_EQ(clock.pendingCount(), 0);
     }
+
+    // A cycle longer than the longest counted one is written as it comes.
+    restart();
+    QList<QByteArray> longCycle;
+    for (int i = 0; i <= LoggerOutput::kMaxCycle; ++i)
+        longCycle << QByteArray::number(i);
+    for (int round = 0; round < 3; ++round) {
+        for (const QByteArray& line : std::as_const(longCycle))
+            output->write(QString::fromUtf8(line), false);
+    }
+    clock.advance(LoggerOutput::kFlushIntervalMs);
+    EXPECT_EQ(writes, QList<QByteArray>{writtenForm(longCycle + longCycle + longCycle)});
 }
 
 // Every kind of flush writes the count of a run that is under way and the lines of
