@@ -7,11 +7,9 @@
 #include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/StyleKeys.h"
 
-#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPixmap>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <memory>
@@ -205,18 +203,7 @@ ButtonSkinLayout::Content ButtonSkinBase::layoutContent(qreal w) const
 qreal ButtonSkinBase::widestWord() const
 {
     const rt::TextField* label = labelDisplay();
-    if (!label)
-        return 0;
-    const QString& text = label->text();
-    const QFontMetricsF fm(label->font());
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qreal widest = 0;
-    int start = 0;
-    for (int pos = breaks.toNextBoundary(); pos != -1; pos = breaks.toNextBoundary()) {
-        widest = std::max(widest, fm.horizontalAdvance(text.mid(start, pos - start).trimmed()));
-        start = pos;
-    }
-    return widest;
+    return label ? rt::TextField::widestWord(label->text(), label->font()) : 0;
 }
 
 void ButtonSkinBase::createChildren()
