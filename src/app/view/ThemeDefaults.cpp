@@ -32,12 +32,15 @@ void ThemeDefaults::install(rt::Theme& theme)
         theme.setDefaults(QStringLiteral("ButtonSkinBase"), {{ButtonSkinBase::ART_SCALE, scale}}, dpi);
     }
     // The radio button: no paddings, the label 2 px after the circle at every density, a row at
-    // least as high as the circle's touch target.
-    theme.setDefaults(QStringLiteral("RadioButtonSkin"), {{rt::style::paddingLeft, 0},
-                                                          {rt::style::paddingRight, 0},
-                                                          {rt::style::paddingTop, 0},
-                                                          {rt::style::paddingBottom, 0},
-                                                          {rt::style::gap, 2}});
+    // least as high as the circle's touch target. The radio buttons of a dialog are one set of
+    // options: where one label must be drawn smaller, all are drawn at that size.
+    theme.setDefaults(QStringLiteral("RadioButtonSkin"),
+                      {{rt::style::paddingLeft, 0},
+                       {rt::style::paddingRight, 0},
+                       {rt::style::paddingTop, 0},
+                       {rt::style::paddingBottom, 0},
+                       {rt::style::gap, 2},
+                       {ButtonSkinBase::LABEL_SIZE_GROUP, QStringLiteral("options")}});
     for (auto [dpi, size] : {std::pair{160, 32}, {240, 48}, {320, 64}})
         theme.setDefaults(QStringLiteral("RadioButtonSkin"),
                           {{rt::style::measuredDefaultWidth, size}, {rt::style::measuredDefaultHeight, size}},

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -233,6 +234,28 @@ QSizeF TextField::textSizeForWidth(qreal width) const
     const qreal h =
         m_inkAbove + fm.height() + qreal(lines.size() - 1) * fm.lineSpacing() * m_lineHeight + m_inkBelow;
     return {std::ceil(w + 2 * m_padding), std::ceil(h + 2 * m_padding)};
+}
+
+QStringList TextField::shownLines() const
+{
+    QStringList out;
+    for (const Line& l :
+         layoutLines(m_box.isEmpty() ? -1 : std::max<qreal>(1, m_box.width() - 2 * m_padding)))
+        out << m_text.mid(l.start, l.length);
+    return out;
+}
+
+qreal TextField::widestWord(const QString& text, const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qreal widest = 0;
+    int start = 0;
+    for (int pos = breaks.toNextBoundary(); pos != -1; pos = breaks.toNextBoundary()) {
+        widest = std::max(widest, fm.horizontalAdvance(text.mid(start, pos - start).trimmed()));
+        start = pos;
+    }
+    return widest;
 }
 
 QSizeF TextField::textSize() const

@@ -62,6 +62,11 @@ public:
     QSizeF textSize() const;
     // The size the text needs when wrapped at width (unbounded when width <= 0 or not wrapping).
     QSizeF textSizeForWidth(qreal width) const;
+    // The text of each line as drawn (in its box, else unbounded), trailing blanks included.
+    QStringList shownLines() const;
+    // The width in font of the widest part of text that a line is not broken inside while
+    // there is room: a word, or a character of a script written without blanks.
+    static qreal widestWord(const QString& text, const QFont& font);
 
 protected:
     QRectF ownBounds() const override;

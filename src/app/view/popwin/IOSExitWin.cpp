@@ -5,14 +5,21 @@
 #include "utils/TextBinder.h"
 #include "view/HomeIcon.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/StyleKeys.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr qreal kGapPx = 10;
 constexpr qreal kPaddingPx = 10;
 constexpr QRgb kWhite = 0xFFFFFF;
+// The smallest the texts are drawn, as a share of their own size.
+constexpr qreal kLeastFontShare = 2.0 / 3;
 } // namespace
 
 IOSExitWin::IOSExitWin() : PopWin(Layout::Horizontal)
@@ -42,21 +49,54 @@ IOSExitWin::~IOSExitWin() = default;
 
 void IOSExitWin::updateDisplayList(qreal w, qreal h)
 {
-    // The row keeps each text on one line while it fits. Where it does not (English at
-    // DPI 160 and 240), the texts share the free width by their lengths and wrap, rather
-    // than run out of the frame.
+    // The row keeps each text on one line while it fits. Where it does not (English at DPI 160
+    // and 240), the texts wrap between their words: each gets at least its longest word, and
+    // they share the rest of the free width by their lengths. Where even the two longest words
+    // do not fit side by side (English on a narrow dense stage), both texts are drawn at one
+    // smaller size, down to two thirds of their own, before a word is broken.
     const rt::Group* row = contentGroup();
     const qreal free = w - 2 * computedStyle().borderWeight - row->paddingLeft() - row->paddingRight() -
                        2 * row->gap() - m_home->preferredWidth();
-    const qreal before = m_before->measuredWidth();
-    const qreal after = m_after->measuredWidth();
-    const bool fits = before + after <= free || free <= 0;
-    const auto bound = [](rt::Label* label, qreal max) {
+    const int ownPx = int(row->computedStyle().fontSize);
+    struct Widths
+    {
+        qreal text; // on one line
+        qreal word; // the room its longest word needs
+    };
+    const auto widths = [](const rt::Label* label, int px) {
+        QFont font = label->textDisplay()->font();
+        font.setPixelSize(px);
+        // A pixel of slack: the text engine measures a word a hair differently from the metrics.
+        return Widths{std::ceil(QFontMetricsF(font).horizontalAdvance(label->text())),
+                      std::ceil(rt::TextField::widestWord(label->text(), font)) + 1};
+    };
+    int px = ownPx;
+    if (free > 0 && ownPx > 0) {
+        const int least = int(std::ceil(ownPx * kLeastFontShare));
+        while (px > least && widths(m_before, px).word + widths(m_after, px).word > free)
+            --px;
+    }
+    const Widths before = widths(m_before, px);
+    const Widths after = widths(m_after, px);
+    qreal beforeMax = m_unboundedWidth;
+    qreal afterMax = m_unboundedWidth;
+    if (before.text + after.text > free && free > 0) {
+        beforeMax = std::floor(free * before.text / (before.text + after.text));
+        if (before.word + after.word <= free)
+            beforeMax = std::clamp(beforeMax, before.word, free - after.word);
+        afterMax = std::floor(free - beforeMax);
+    }
+    for (auto [label, max] : {std::pair{m_before, beforeMax}, std::pair{m_after, afterMax}}) {
         if (label->maxWidth() != max)
             label->setMaxWidth(max);
-    };
-    bound(m_before, fits ? m_unboundedWidth : std::floor(free * before / (before + after)));
-    bound(m_after, fits ? m_unboundedWidth : std::floor(free * after / (before + after)));
+        if (px == m_shownPx)
+            continue;
+        if (px == ownPx)
+            label->clearStyle(rt::style::fontSize);
+        else
+            label->setStyle(rt::style::fontSize, px);
+    }
+    m_shownPx = px;
     PopWin::updateDisplayList(w, h);
 }
 

@@ -7,11 +7,9 @@
 #include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/StyleKeys.h"
 
-#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPixmap>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <memory>
@@ -173,7 +171,7 @@ ButtonSkinLayout::Metrics ButtonSkinBase::layoutMetrics() const
     return m;
 }
 
-ButtonSkinLayout::Content ButtonSkinBase::layoutContent(qreal w) const
+ButtonSkinLayout::Content ButtonSkinBase::naturalContent() const
 {
     ButtonSkinLayout::Content c;
     c.placement = computedStyle().iconPlacement;
@@ -183,40 +181,76 @@ ButtonSkinLayout::Content ButtonSkinBase::layoutContent(qreal w) const
         c.hasIcon = true;
         c.iconSize = rt::LayoutElement::preferredSize(icon);
     }
-    if (!labelDisplay())
+    if (labelDisplay())
+        c.labelSize = labelDisplay()->textSizeForWidth(-1);
+    return c;
+}
+
+qreal ButtonSkinBase::labelRoom(qreal w, const ButtonSkinLayout::Content& natural) const
+{
+    const ButtonSkinLayout::Metrics m = layoutMetrics();
+    qreal room = w - m.paddingLeft - m.paddingRight;
+    if (ButtonSkinLayout::isHorizontal(natural.placement) && natural.hasIcon)
+        room -= natural.iconSize.width() + (natural.hasLabel ? m.gap : 0);
+    return room;
+}
+
+qreal ButtonSkinBase::ownLabelScale(qreal room, const ButtonSkinLayout::Content& natural) const
+{
+    // Half a pixel of slack: a label measured to fit exactly stays on one line.
+    if (room <= 0 || natural.labelSize.width() <= room + 0.5)
+        return 1;
+    const qreal word = widestWord();
+    return word > room ? room / (word + 1) : 1;
+}
+
+ButtonSkinLayout::Content ButtonSkinBase::layoutContent(qreal w) const
+{
+    ButtonSkinLayout::Content c = naturalContent();
+    if (!labelDisplay() || std::isnan(w))
         return c;
-    c.labelSize = labelDisplay()->textSizeForWidth(-1);
-    if (!std::isnan(w)) {
-        // The room the label has on one line; a longer label wraps at it.
-        const ButtonSkinLayout::Metrics m = layoutMetrics();
-        qreal room = w - m.paddingLeft - m.paddingRight;
-        if (ButtonSkinLayout::isHorizontal(c.placement) && c.hasIcon)
-            room -= c.iconSize.width() + (c.hasLabel ? m.gap : 0);
-        // Half a pixel of slack: a label measured to fit exactly stays on one line.
-        if (room > 0 && c.labelSize.width() > room + 0.5) {
-            const qreal word = widestWord();
-            c.labelScale = word > room ? room / (word + 1) : 1;
-            c.labelSize = labelDisplay()->textSizeForWidth(room / c.labelScale) * c.labelScale;
+    // The room the label has on one line; a longer label wraps at it.
+    const qreal room = labelRoom(w, c);
+    if (room <= 0)
+        return c;
+    c.labelScale = ownLabelScale(room, c);
+    for (const ButtonSkinBase* peer : labelSizePeers())
+        c.labelScale = std::min(c.labelScale, peer->m_ownLabelScale);
+    if (c.labelScale < 1 || c.labelSize.width() > room + 0.5)
+        c.labelSize = labelDisplay()->textSizeForWidth(room / c.labelScale) * c.labelScale;
+    return c;
+}
+
+QList<ButtonSkinBase*> ButtonSkinBase::labelSizePeers() const
+{
+    QList<ButtonSkinBase*> peers;
+    const QString group = getStyle(LABEL_SIZE_GROUP).toString();
+    if (group.isEmpty())
+        return peers;
+    // The outermost component above the skin: the pop-up or the screen it is on.
+    QGraphicsItem* root = nullptr;
+    for (QGraphicsItem* p = parentItem(); p; p = p->parentItem())
+        if (qgraphicsitem_cast<rt::UIComponent*>(p))
+            root = p;
+    QList<QGraphicsItem*> todo;
+    if (root)
+        todo << root;
+    while (!todo.isEmpty()) {
+        const QList<QGraphicsItem*> children = todo.takeLast()->childItems();
+        for (QGraphicsItem* child : children) {
+            auto* skin = qobject_cast<ButtonSkinBase*>(qgraphicsitem_cast<rt::UIComponent*>(child));
+            if (skin && skin != this && skin->getStyle(LABEL_SIZE_GROUP).toString() == group)
+                peers << skin;
+            todo << child;
         }
     }
-    return c;
+    return peers;
 }
 
 qreal ButtonSkinBase::widestWord() const
 {
     const rt::TextField* label = labelDisplay();
-    if (!label)
-        return 0;
-    const QString& text = label->text();
-    const QFontMetricsF fm(label->font());
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qreal widest = 0;
-    int start = 0;
-    for (int pos = breaks.toNextBoundary(); pos != -1; pos = breaks.toNextBoundary()) {
-        widest = std::max(widest, fm.horizontalAdvance(text.mid(start, pos - start).trimmed()));
-        start = pos;
-    }
-    return widest;
+    return label ? rt::TextField::widestWord(label->text(), label->font()) : 0;
 }
 
 void ButtonSkinBase::createChildren()
@@ -245,6 +279,16 @@ void ButtonSkinBase::layoutContents(qreal w, qreal h)
     rt::TextField* label = labelDisplay();
     if (!label)
         return;
+    // What this label needs at its new width sets the size of its whole group.
+    const ButtonSkinLayout::Content natural = naturalContent();
+    const qreal own = ownLabelScale(labelRoom(w, natural), natural);
+    if (own != m_ownLabelScale) {
+        m_ownLabelScale = own;
+        for (ButtonSkinBase* peer : labelSizePeers()) {
+            peer->invalidateSize();
+            peer->invalidateDisplayList();
+        }
+    }
     const ButtonSkinLayout::Content content = layoutContent(w);
     const ButtonSkinLayout::Placed p = ButtonSkinLayout::layout(layoutMetrics(), content, w, h);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

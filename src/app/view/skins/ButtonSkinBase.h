@@ -7,7 +7,9 @@
 // is how much larger than drawn the skin's art is shown. The label is never
 // shortened: a label wider than the room left beside the icon wraps onto
 // further lines between words, and the skin grows to hold them; a word wider
-// than the room shrinks the label until it fits. The smallest size it measures
+// than the room shrinks the label until it fits. Skins that name one label size
+// group ("labelSizeGroup") on one pop-up or screen read as one set: each draws
+// its label at the smallest size any of them needs. The smallest size it measures
 // is a square as high as its content, also for a wide button. A disabled skin
 // is shown at half opacity.
 //
@@ -37,6 +39,8 @@ public:
     static inline const QString ART_SCALE = QStringLiteral("artScale");
     // Style key: the icon, a value setIcon takes.
     static inline const QString ICON = QStringLiteral("icon");
+    // Style key: the name of the label size group the skin is in (empty: none).
+    static inline const QString LABEL_SIZE_GROUP = QStringLiteral("labelSizeGroup");
     // An icon given as a class: a function that makes one.
     using IconClass = QGraphicsItem* (*)();
 
@@ -74,12 +78,21 @@ protected:
 
 private:
     void dropIcon();
+    // Label and icon at their own sizes, the label on one line.
+    ButtonSkinLayout::Content naturalContent() const;
+    // The width the label has on one line beside the icon in a skin w wide.
+    qreal labelRoom(qreal w, const ButtonSkinLayout::Content& natural) const;
+    // How much the label alone must shrink for its widest word to fit room (1: not at all).
+    qreal ownLabelScale(qreal room, const ButtonSkinLayout::Content& natural) const;
+    // The other skins of this one's label size group on its pop-up or screen.
+    QList<ButtonSkinBase*> labelSizePeers() const;
 
     QVariant m_icon;                         // the value last given to setIcon
     QGraphicsItem* m_iconInstance = nullptr; // a child: made here, given as an item, or in the holder
     bool m_iconGiven = false;                // m_iconInstance is an item given by the caller
     rt::Group* m_iconHolder = nullptr;       // a child
     bool m_iconChanged = true;               // the first commit takes the style as it stands
+    qreal m_ownLabelScale = 1;               // ownLabelScale at the last layout, for the group
 };
 
 Q_DECLARE_METATYPE(ButtonSkinBase::IconClass)

@@ -6,6 +6,8 @@
 // touches over the whole row.
 // The circle is raised or pressed; the mark shows the selection in every
 // selected state. Art is drawn for DPI 160 and shown "artScale" times larger.
+// The radio buttons of one pop-up or screen are one label size group: where one
+// label must be drawn smaller to fit, all are drawn at that size.
 
 #include "ButtonSkinBase.h"
 

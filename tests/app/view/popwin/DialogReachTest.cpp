@@ -2,8 +2,8 @@
 // tallest script): its frame stays on the stage, its content starts at the
 // frame's top, and each of its buttons can be brought inside the frame with at
 // most one swipe and then takes a tap, as a player's finger would do it. A
-// picture of each English dialog as it first shows goes to
-// artifacts/dialogs/<dialog>_<W>x<H>_dpi<N>.png.
+// picture of each dialog as it first shows goes to
+// artifacts/dialogs/<dialog>_<W>x<H>_dpi<N>.png (English) and ..._th.png (Thai).
 
 #include "view/popwin/GameResultWin.h"
 #include "view/popwin/IOSExitWin.h"
@@ -147,8 +147,10 @@ void checkFrame(const StageCase& st, const DialogCase& d, const QString& name)
     Shown shown(st, d);
     ASSERT_NE(shown.win, nullptr);
     const QImage picture = shown.s.render();
-    if (QLatin1String(st.language) == QLatin1String("en"))
-        SceneHelpers::savePng(picture, QStringLiteral("dialogs/") + name);
+    const QLatin1String language(st.language);
+    SceneHelpers::savePng(picture,
+                          QStringLiteral("dialogs/") + name +
+                              (language == QLatin1String("en") ? QString() : QLatin1Char('_') + language));
     EXPECT_TRUE(shown.stageRect.contains(shown.win->sceneBoundingRect()));
     const QList<QGraphicsItem*> content = shown.win->contentGroup()->childItems();
     ASSERT_FALSE(content.isEmpty());

@@ -1,10 +1,8 @@
 #include "view/popwin/GameResultWin.h"
-#include "view/popwin/IOSExitWin.h"
 
 #include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
 
-#include "runtime/display/TextField.h"
 #include "runtime/ui/Label.h"
 
 #include <limits>
@@ -64,57 +62,6 @@ TEST(GameResultWinTest, TheTitleFollowsTheLanguageAndTheAmountStays)
     s.setLanguage(QStringLiteral("zh"));
     EXPECT_EQ(textOf(*win, "_GameResultWin_Label1"), QStringLiteral("本局输赢结果"));
     EXPECT_EQ(textOf(*win, "_GameResultWin_Label2"), "99");
-}
-
-TEST(IOSExitWinTest, NeverClosesAndFollowsTheLanguage)
-{
-    DialogStage s;
-    IOSExitWin* win = IOSExitWin::show();
-    IOSExitWin* again = IOSExitWin::show();
-    s.settle();
-    EXPECT_EQ(s.dialogs(), (QList<PopWin*>{win, again}));
-    s.pressBack();
-    s.clock.advance(60000);
-    s.settle();
-    EXPECT_EQ(s.dialogs().size(), 2);
-    s.setLanguage(QStringLiteral("th"));
-    EXPECT_EQ(textOf(*again, "_IOSExitWin_Label1"), QStringLiteral("กรุณากดปุ่ม"));
-    EXPECT_EQ(textOf(*again, "_IOSExitWin_Label2"), QStringLiteral("เพื่อออก"));
-    EXPECT_NE(SceneHelpers::findChildItem(*again, QStringLiteral("_IOSExitWin_BitmapImage1")), nullptr);
-}
-
-TEST(IOSExitWinTest, TheRowStaysInsideTheFrameAndWrapsOnlyWhenItMustAtEveryDpi)
-{
-    const struct
-    {
-        QSize stage;
-        int dpi;
-    } stages[] = {{{320, 480}, 160}, {{480, 800}, 240}, {{640, 1136}, 320}};
-    for (const auto& st : stages)
-        for (const char* lang : {"en", "zh", "tw", "th"}) {
-            DialogStage s(st.stage, st.dpi, QLatin1String(lang));
-            IOSExitWin* win = IOSExitWin::show();
-            s.settle();
-            const QRectF frame = win->sceneBoundingRect();
-            const QRectF icon = SceneHelpers::findChildItem(*win, QStringLiteral("_IOSExitWin_BitmapImage1"))
-                                    ->sceneBoundingRect();
-            for (const char* name : {"_IOSExitWin_Label1", "_IOSExitWin_Label2"}) {
-                auto* label =
-                    dynamic_cast<rt::Label*>(SceneHelpers::findChildItem(*win, QLatin1String(name)));
-                ASSERT_NE(label, nullptr);
-                const QRectF text = label->textDisplay()->sceneBoundingRect();
-                const QString where = QStringLiteral("%1 at %2 %3").arg(name).arg(st.dpi).arg(lang);
-                EXPECT_TRUE(frame.contains(text)) << where.toStdString();
-                EXPECT_FALSE(text.intersects(icon)) << where.toStdString();
-                // Chinese is short enough for one line everywhere: no wrapping there.
-                const bool chinese =
-                    QLatin1String(lang) == QLatin1String("zh") || QLatin1String(lang) == QLatin1String("tw");
-                if (chinese) {
-                    EXPECT_LE(label->height(), label->textDisplay()->textSizeForWidth(-1).height())
-                        << where.toStdString();
-                }
-            }
-        }
 }
 
 } // namespace

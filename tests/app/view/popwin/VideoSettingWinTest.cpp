@@ -4,7 +4,9 @@
 #include "support/FakeVideoView.h"
 #include "support/SceneHelpers.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/ButtonSkin.h"
 #include "runtime/ui/RadioButton.h"
 #include "runtime/ui/RadioButtonGroup.h"
 
@@ -181,6 +183,42 @@ TEST(VideoSettingWinTest, EveryShowOpensOneMoreAndCloseAllClosesThem)
     VideoSettingWin::closeAll();
     s.settle();
     EXPECT_TRUE(s.dialogs().isEmpty());
+}
+
+// The options read as one set: where one label must be drawn smaller to fit beside its circle,
+// every option of the dialog is drawn at that one size, and each stays inside its button.
+TEST(VideoSettingWinTest, AllOptionsAreDrawnAtOneSize)
+{
+    for (QSize size : {QSize(320, 480), QSize(480, 800), QSize(640, 1136), QSize(800, 480)})
+        for (int dpi : {160, 240, 320})
+            for (const char* lang : {"en", "zh", "tw", "th"}) {
+                SCOPED_TRACE(QStringLiteral("%1x%2 dpi %3 %4")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(dpi)
+                                 .arg(lang)
+                                 .toStdString());
+                DialogStage s(size, dpi, QLatin1String(lang));
+                VideoSettingWin* win = VideoSettingWin::show();
+                s.settle();
+                QStringList shown;
+                qreal least = 1e9;
+                qreal most = 0;
+                for (rt::RadioButton* b : {win->close1, win->close2, win->line1, win->line2, win->quality1,
+                                           win->quality2, win->camera1, win->camera2}) {
+                    const rt::TextField* label = b->skin()->labelDisplay();
+                    const qreal px = label->shownFont().pixelSize() * label->scale();
+                    shown << QStringLiteral("%1 %2").arg(b->label()).arg(px);
+                    least = std::min(least, px);
+                    most = std::max(most, px);
+                    const QRectF inside = b->sceneBoundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+                    EXPECT_TRUE(inside.contains(label->sceneBoundingRect())) << b->label().toStdString();
+                }
+                EXPECT_NEAR(least, most, 0.01) << shown.join(QStringLiteral(", ")).toStdString();
+                if (size.width() > 320) {
+                    EXPECT_EQ(most, win->computedStyle().fontSize) << "room enough: the dialog's own size";
+                }
+            }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/ui/HGroup.h"
 #include "runtime/ui/RadioButton.h"
 #include "runtime/ui/RadioButtonGroup.h"
 
@@ -89,6 +90,41 @@ TEST(RadioButtonSkinTest, PressingChangesTheCircleAndDisablingHalvesTheAlpha)
     s.settle();
     EXPECT_EQ(skin->opacity(), 0.5);
     EXPECT_EQ(skin->symbolIcon()->symbol(), "RadioButton_upSymbolSelected");
+}
+
+// The radio buttons of one pop-up or screen read as one set: where one label must be drawn
+// smaller to fit beside its circle, all are drawn at that size, and at their own again once
+// none must. Radio buttons elsewhere are a set of their own.
+TEST(RadioButtonSkinTest, TheOptionsOfOneTreeShrinkTheirLabelsTogether)
+{
+    DialogStage s(QSize(480, 800), 240);
+    rt::RadioButtonGroup group;
+    rt::RadioButtonGroup elsewhere;
+    auto* row = new rt::HGroup;
+    row->setParentItem(&s.stage->layer(rt::Stage::Layer::Screen));
+    auto* tight = new rt::RadioButton(QStringLiteral("Wonderful"));
+    tight->setWidth(100);
+    auto* loose = new rt::RadioButton(QStringLiteral("Low"));
+    for (rt::RadioButton* b : {tight, loose}) {
+        b->setGroup(&group);
+        row->addElement(b);
+    }
+    rt::RadioButton* alone = placeRadio(s, QStringLiteral("Low"), &elsewhere);
+    s.settle();
+    const auto shownPx = [](const rt::RadioButton* b) {
+        const rt::TextField* label = b->skin()->labelDisplay();
+        return label->shownFont().pixelSize() * label->scale();
+    };
+    const qreal own = shownPx(alone);
+    EXPECT_LT(shownPx(tight), own);
+    EXPECT_DOUBLE_EQ(shownPx(loose), shownPx(tight));
+    EXPECT_LE(tight->skin()->labelDisplay()->sceneBoundingRect().right(),
+              tight->sceneBoundingRect().right() + 0.5);
+
+    tight->setLabel(QStringLiteral("On"));
+    s.settle();
+    EXPECT_DOUBLE_EQ(shownPx(tight), own);
+    EXPECT_DOUBLE_EQ(shownPx(loose), own);
 }
 
 TEST(RadioButtonSkinTest, Artifacts)
