@@ -21,10 +21,35 @@ LoggerOutput::~LoggerOutput()
 
 void LoggerOutput::write(const QString& line, bool urgent)
 {
+    take(line);
+    if (urgent)
+        flush();
+    else if (!scheduleFlush())
+        // No interval runs here: the bytes go out now, a count waits for its run to end.
+        writeBuffer();
+}
+
+void LoggerOutput::flush()
+{
+    if (m_flushTask) {
+        m_clock->cancel(std::exchange(m_flushTask, 0));
+    }
+    if (m_cycle)
+        endRun(true);
+    writeBuffer();
+}
+
+void LoggerOutput::setTarget(Target target)
+{
+    flush();
+    m_target = std::move(target);
+}
+
+void LoggerOutput::take(const QString& line)
+{
     if (m_cycle && line == recent(m_cycle - int(m_counted % m_cycle))) {
         // Its text is out (or waiting) already; the count follows with the next flush.
         ++m_counted;
-        scheduleFlush();
         return;
     }
     if (startRun(line))
@@ -35,28 +60,15 @@ void LoggerOutput::write(const QString& line, bool urgent)
             return;
     }
     append(line);
-    if (urgent || m_buffer.size() >= kFlushBytes || !scheduleFlush())
-        flush();
 }
 
-void LoggerOutput::flush()
+void LoggerOutput::writeBuffer()
 {
-    if (m_flushTask) {
-        m_clock->cancel(std::exchange(m_flushTask, 0));
-    }
-    if (m_cycle)
-        endRun(true);
     if (m_buffer.isEmpty())
         return;
     // Taken first: a target that logs must not see the same bytes again.
     const QByteArray bytes = std::exchange(m_buffer, {});
     writeOut(bytes);
-}
-
-void LoggerOutput::setTarget(Target target)
-{
-    flush();
-    m_target = std::move(target);
 }
 
 void LoggerOutput::writeOut(QByteArrayView bytes)
@@ -69,13 +81,20 @@ void LoggerOutput::writeOut(QByteArrayView bytes)
     std::fflush(stderr);
 }
 
+void LoggerOutput::add(const QByteArray& bytes)
+{
+    m_buffer += bytes;
+    // Even in the middle of a run: a count is held as a number, never as bytes.
+    if (m_buffer.size() >= kFlushBytes)
+        writeBuffer();
+}
+
 void LoggerOutput::append(const QString& line)
 {
-    m_buffer += line.toUtf8();
-    m_buffer += '\n';
     m_recent[size_t(m_recentNext)] = line;
     m_recentNext = (m_recentNext + 1) % kMaxCycle;
     m_recentCount = qMin(m_recentCount + 1, kMaxCycle);
+    add(line.toUtf8() + '\n');
 }
 
 const QString& LoggerOutput::recent(int back) const
@@ -95,7 +114,6 @@ bool LoggerOutput::startRun(const QString& line)
                 endRun(false);
             m_cycle = cycle;
             m_counted = 1;
-            scheduleFlush();
             return true;
         }
     }
@@ -113,11 +131,10 @@ void LoggerOutput::endRun(bool count)
     for (int i = 0; i < unwritten; ++i)
         rest[size_t(i)] = recent(cycle - i % cycle);
     if (repeats > 0) {
-        m_buffer += cycle == 1 ? QByteArray("(last line") : "(last " + QByteArray::number(cycle) + " lines";
-        m_buffer +=
-            " repeated " + QByteArray::number(repeats) + (repeats == 1 ? " more time)\n" : " more times)\n");
         // Each count sits right under its cycle: the next count needs the lines written anew.
         m_recentCount = 0;
+        add((cycle == 1 ? QByteArray("(last line") : "(last " + QByteArray::number(cycle) + " lines") +
+            " repeated " + QByteArray::number(repeats) + (repeats == 1 ? " more time)\n" : " more times)\n"));
     }
     for (int i = 0; i < unwritten; ++i)
         append(rest[size_t(i)]);

@@ -14,6 +14,13 @@
 // then written in full. A peer that repeats one message, or trickles one packet
 // that logs up to kMaxCycle lines per loop turn, then grows the log by a few
 // lines per interval, not by a line per message.
+//
+// Counting bends none of the rules above. An urgent line that is counted ends its
+// run at once, with the count, so a log cut short after it (an abort) still shows
+// every line before it and that it repeated; a flood of repeated errors therefore
+// costs about a line per error. The buffer never holds more than kFlushBytes and a
+// line, whatever is counted; only a count, a number, waits for its run to end where
+// no interval can run.
 
 #include "runtime/core/Clock.h"
 
@@ -55,7 +62,13 @@ public:
     void setTarget(Target target);
 
 private:
+    // Appends line, or counts it on the run under way or on a new one.
+    void take(const QString& line);
+    // Writes out the buffer as it is, leaving a run under way to go on.
+    void writeBuffer();
     void writeOut(QByteArrayView bytes);
+    // Appends bytes, writing the buffer out once it reaches kFlushBytes.
+    void add(const QByteArray& bytes);
     // Appends line in full and keeps it as the latest of the recent lines.
     void append(const QString& line);
     // The line written back steps before the next one (1: the last line written).

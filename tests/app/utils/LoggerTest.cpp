@@ -6,7 +6,13 @@
 #include "support/LogCapture.h"
 #include "vos/Stake.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -144,6 +150,41 @@ TEST(Logger, WithoutASinkLinesGoThroughTheBufferedOutput)
     EXPECT_TRUE(written.endsWith("[debug]-[after]\n"));
 }
 
+// A crash right after an error line: what stderr shows of the lines before it,
+// in a child process that aborts (the interval never comes).
+TEST(LoggerDeathTest, AnAbortRightAfterAnErrorLineLosesNoLineBeforeIt)
+{
+    const auto style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, its own logger
+    const struct
+    {
+        const char* lines; // an error line ends in '!', the others are debug lines
+        const char* shown;
+    } cases[] = {
+        {"connection lost!|reconnecting|connection lost!",
+         "[error]-[connection lost]\n[debug]-[reconnecting]\n[error]-[connection lost]\n"},
+        {"connection lost!|connection lost!",
+         "[error]-[connection lost]\n(last line repeated 1 more time)\n"},
+        {"ping|ping|ping|connection lost!", "[debug]-[ping]\n(last line repeated 2 more times)\n"
+                                            "[error]-[connection lost]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_DEATH(
+            {
+                for (const QString& line : QString::fromUtf8(c.lines).split(QLatin1Char('|'))) {
+                    if (line.endsWith(QLatin1Char('!')))
+                        Logger::error(line.chopped(1));
+                    else
+                        Logger::debug(line);
+                }
+                std::abort();
+            },
+            ::testing::HasSubstr(c.shown));
+    }
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 class LoggerOutputTest : public ::testing::Test
 {
 protected:
@@ -208,33 +249,6 @@ TEST_F(LoggerOutputTest, ARunOfEqualLinesIsWrittenOnceWithItsCount)
     clock.advance(LoggerOutput::kFlushIntervalMs);
     EXPECT_EQ(writes.value(1), "c\n(last line repeated 1 more time)\n");
     EXPECT_EQ(clock.pendingCount(), 0);
-}
-
-TEST_F(LoggerOutputTest, ErrorLinesStillGoOutAtOnceAndNoCountIsLost)
-{
-    output->write("x", false);
-    output->write("x", false);
-    output->write("E", true);
-    EXPECT_EQ(writes, QList<QByteArray>{"x\n(last line repeated 1 more time)\nE\n"})
-        << "the count comes before the error line, both at once";
-
-    // A repeated error line's text is out already; its count follows at the interval.
-    output->write("E", true);
-    output->write("E", true);
-    EXPECT_EQ(writes.size(), 1);
-    clock.advance(LoggerOutput::kFlushIntervalMs);
-    EXPECT_EQ(writes.value(1), "(last line repeated 2 more times)\n");
-
-    output->write("y", false);
-    output->write("y", false);
-    output->flush();
-    EXPECT_EQ(writes.value(2), "y\n(last line repeated 1 more time)\n") << "an explicit flush";
-
-    output->write("z", false);
-    output->write("z", false);
-    output->write("z", false);
-    output.reset();
-    EXPECT_EQ(writes.value(3), "z\n(last line repeated 2 more times)\n") << "at exit";
 }
 
 // Lines given as one text.
@@ -328,18 +342,82 @@ TEST_F(LoggerOutputTest, AFlushInTheMiddleOfACycleWritesItsCountAndItsUnfinished
     }
 }
 
-TEST_F(LoggerOutputTest, AnErrorLineInACycleGoesOutAtOnceBehindTheCountAndTheUnfinishedRepetition)
+// An urgent (error) line may be the last before the process ends: once it is
+// handed over, every line so far is out, also when the line itself is counted,
+// and its repetition shows.
+TEST_F(LoggerOutputTest, AfterAnUrgentLineEveryLineSoFarIsOutCountedOrNot)
 {
-    output->write("d", false);
-    output->write("E", true);
-    EXPECT_EQ(writes, QList<QByteArray>{"d\nE\n"});
-    // A repeated error line's text is out already: it is counted with its cycle.
-    for (const QByteArray& line : linesOf("d E d E d"))
-        output->write(QString::fromUtf8(line), line == "E");
-    EXPECT_EQ(writes.size(), 1);
-    output->write("X", true);
-    EXPECT_EQ(writes.value(1), "(last 2 lines repeated 2 more times)\nd\nX\n");
-    EXPECT_EQ(clock.pendingCount(), 0) << "nothing left to flush later";
+    const struct
+    {
+        const char* lines;   // an urgent line ends in '!'
+        const char* written; // lines separated by '|'
+    } cases[] = {
+        {"x x E!", "x|(last line repeated 1 more time)|E"},
+        {"E! r E!", "E|r|E"},
+        {"E! E! E!", "E|(last line repeated 1 more time)|E"},
+        {"E! E! E! E!", "E|(last line repeated 1 more time)|E|(last line repeated 1 more time)"},
+        {"a b a b E!", "a|b|(last 2 lines repeated 1 more time)|E"},
+        {"d E! d E! d E! d X!", "d|E|(last 2 lines repeated 1 more time)|d|E|d|X"},
+        {"d P P P d P P P! d", "d|P|P|P|(last 4 lines repeated 1 more time)|d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        restart();
+        QList<QByteArray> given;
+        for (QByteArray line : linesOf(c.lines)) {
+            const bool urgent = line.endsWith('!');
+            if (urgent)
+                line.chop(1);
+            output->write(QString::fromUtf8(line), urgent);
+            given << line;
+            if (urgent) {
+                EXPECT_EQ(expandedLog(writes.join()), given) << "after " << line.toStdString();
+                EXPECT_EQ(clock.pendingCount(), 0) << "nothing left to flush later";
+            }
+        }
+        output->flush();
+        EXPECT_EQ(writes.join(), writtenForm(linesOf(c.written, '|')));
+        EXPECT_EQ(expandedLog(writes.join()), given);
+    }
+}
+
+// Lines drawn at random from a few texts, all in one loop turn: each line breaks a
+// run or starts one, and what is written in between still goes out at the cap,
+// whether an interval waits or none can run (another thread).
+TEST_F(LoggerOutputTest, NoWriteGoesPastTheCapWhileShortRunsComeAndGo)
+{
+    const QString texts[] = {QStringLiteral("[debug]-[Ping response]"),
+                             QStringLiteral("[debug]-[收到数据:12]"),
+                             QStringLiteral("[warn]-[unknown command 77]-{RoomSocketTool}")};
+    // A text line or a count line, whichever is longer.
+    constexpr qsizetype kLongestLine = 64;
+    constexpr int kLines = 200000;
+    for (const bool onAnotherThread : {false, true}) {
+        SCOPED_TRACE(onAnotherThread ? "another thread" : "main thread");
+        restart();
+        std::mt19937 random(25);
+        std::uniform_int_distribution<int> pick(0, int(std::size(texts)) - 1);
+        QList<QByteArray> given;
+        given.reserve(kLines);
+        const auto writeAll = [&] {
+            for (int i = 0; i < kLines; ++i) {
+                const QString& line = texts[pick(random)];
+                output->write(line, false);
+                given << line.toUtf8();
+            }
+        };
+        if (onAnotherThread)
+            std::thread(writeAll).join();
+        else
+            writeAll();
+        EXPECT_GT(writes.size(), 4) << "the cap was reached within the turn";
+        output->flush();
+        qsizetype largest = 0;
+        for (const QByteArray& w : std::as_const(writes))
+            largest = std::max(largest, w.size());
+        EXPECT_LE(largest, LoggerOutput::kFlushBytes + kLongestLine);
+        EXPECT_TRUE(expandedLog(writes.join()) == given) << "every line can be read back";
+    }
 }
 
 // A server that repeats one message (a ping flood) must not make the log grow with
