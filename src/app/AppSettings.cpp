@@ -6,10 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 namespace {
 QString envName(const QString& key)
@@ -19,23 +18,25 @@ QString envName(const QString& key)
 
 const QString kMask = QStringLiteral("******");
 
-// url with its user information ("user:password@") and its query masked: either may
-// hold a credential.
+// url with its user information ("user:password@") and its query or fragment masked:
+// any of them may hold a credential. A password may hold '@', '/', '?' or '#' as
+// typed, so the user information runs to the last '@'; an '@' in a path or query
+// then hides more than it needs to, never less.
 QString maskedUrl(const QString& url)
 {
+    static const QRegularExpression kSchemeAndSlashes(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*:)?//"));
+    const QRegularExpressionMatch scheme = kSchemeAndSlashes.match(url);
+    const qsizetype authority = scheme.hasMatch() ? scheme.capturedEnd() : 0;
     QString out = url;
-    if (const qsizetype query = out.indexOf(QLatin1Char('?')); query >= 0)
-        out = out.left(query + 1) + kMask;
-    const qsizetype scheme = out.indexOf(QLatin1String("://"));
-    const qsizetype authority = scheme < 0 ? 0 : scheme + 3;
-    qsizetype authorityEnd = out.size();
-    for (const QChar end : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-        if (const qsizetype at = out.indexOf(end, authority); at >= 0)
-            authorityEnd = std::min(authorityEnd, at);
-    }
-    const qsizetype at = authorityEnd > 0 ? out.lastIndexOf(QLatin1Char('@'), authorityEnd - 1) : -1;
-    if (at >= authority)
+    qsizetype host = authority;
+    if (const qsizetype at = out.lastIndexOf(QLatin1Char('@')); at >= authority) {
         out.replace(authority, at - authority, kMask);
+        host = authority + kMask.size() + 1;
+    }
+    for (qsizetype i = host; i < out.size(); ++i) {
+        if (out[i] == QLatin1Char('?') || out[i] == QLatin1Char('#'))
+            return out.left(i + 1) + kMask;
+    }
     return out;
 }
 

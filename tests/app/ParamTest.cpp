@@ -75,19 +75,34 @@ TEST(AppSettings, TheSummaryMasksEveryCredentialInAUrl)
     } cases[] = {
         {"web-host", "http://usr:pw9@games.test:8080", "web-host=http://******@games.test:8080"},
         {"member-host", "https://pw9@www.test/base", "member-host=https://******@www.test/base"},
-        {"member-host", "http://usr@b:pw9@w.test/x@y", "member-host=http://******@w.test/x@y"},
         {"config-url", "http://h.test/cfg.txt?token=s3cret#f", "config-url=http://h.test/cfg.txt?******"},
+        {"config-url", "http://h.test/cfg#token=s3cret", "config-url=http://h.test/cfg#******"},
         {"config-url", "http://usr:pw9@h.test?k=s3cret", "config-url=http://******@h.test?******"},
+        {"config-url", "http://usr:pw9@h.test/c#k=s3cret", "config-url=http://******@h.test/c#******"},
         {"web-host", "usr:pw9@h.test", "web-host=******@h.test"},
+        {"web-host", "//usr:pw9@h.test/", "web-host=//******@h.test/"},
+        // A password as typed, with the characters that end a host in it.
+        {"web-host", "http://usr:pw9#x@h.test/", "web-host=http://******@h.test/"},
+        {"web-host", "http://usr:pw9?x@h.test/", "web-host=http://******@h.test/"},
+        {"web-host", "http://usr:pw9/x@h.test/", "web-host=http://******@h.test/"},
+        {"web-host", "http://usr:pw9://x@h.test/", "web-host=http://******@h.test/"},
+        {"web-host", "http://usr@b:pw9@h.test/", "web-host=http://******@h.test/"},
+        // Any '@' may end a password: one in a path or query hides what comes before it.
+        {"member-host", "http://usr@b:pw9@w.test/x@y", "member-host=http://******@y"},
+        {"member-host", "http://w.test/x@y", "member-host=http://******@y"},
+        {"config-url", "http://h.test/?mail=usr@x.test", "config-url=http://******@x.test"},
+        // Nothing to hide: shown as it is.
         {"web-host", "http://games.test:8080", "web-host=http://games.test:8080"},
-        {"web-host", "", "web-host=,"},
+        {"web-host", "//games.test/base/", "web-host=//games.test/base/"},
+        {"config-url", "https://h.test/cfg/table.txt", "config-url=https://h.test/cfg/table.txt"},
+        {"web-host", "", "web-host="},
         {"review-password", "letmein", "review-password=******"},
     };
     for (const auto& c : cases) {
         AppSettings settings;
         settings.load({}, {}, {QStringLiteral("--") + c.key, c.value});
         const QString summary = settings.describe();
-        EXPECT_TRUE(summary.contains(c.shown)) << summary.toStdString();
+        EXPECT_TRUE(summary.split(QStringLiteral(", ")).contains(c.shown)) << summary.toStdString();
         for (const char* secret : {"usr", "pw9", "s3cret", "letmein"})
             EXPECT_FALSE(summary.contains(secret)) << summary.toStdString();
     }
