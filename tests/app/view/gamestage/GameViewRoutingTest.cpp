@@ -175,8 +175,12 @@ TEST_P(GameViewRoutingTest, EachRoomEventReachesThePanelTheVideoBandAndTheTitle)
     route.event(*this);
     ASSERT_FALSE(HasFatalFailure());
     const Look after = look();
-    for (auto it = route.changes.cbegin(); it != route.changes.cend(); ++it)
+    for (auto it = route.changes.cbegin(); it != route.changes.cend(); ++it) {
         ASSERT_TRUE(before.contains(it.key())) << "no field " << it.key().toStdString();
+        // A value that already holds would pass without the event doing anything.
+        ASSERT_NE(before.value(it.key()).toStdString(), it.value().toStdString())
+            << it.key().toStdString() << " is no change: the row's setup must hold something else";
+    }
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const QString expected = route.changes.value(it.key(), before.value(it.key()));
         EXPECT_EQ(it.value().toStdString(), expected.toStdString())
@@ -207,11 +211,12 @@ Look roundStarted(const QString& shoeHand)
 
 const Route kRoutes[] = {
     {"DealtCard",
-     atTable,
+     inTheNextHand,
      [](GameViewRoutingTest& t) { t.sends(card(2, 40)); },
-     {{"panel.cards", "pai1=5 pai2=40"},
-      {"video.cards", "5 40"},
-      {"video.dealer", "x1 z1"},
+     {{"panel.cards", "pai2=40"},
+      {"panel.line", ""},
+      {"video.cards", "40"},
+      {"video.dealer", "z1"},
       {"video.gesture", "20"}}},
     {"DealtAgain",
      atTable,
@@ -231,7 +236,10 @@ const Route kRoutes[] = {
     {"NewShoe", atTable, [](GameViewRoutingTest& t) { t.sends(roundStart(13, 4, 1)); },
      roundStarted("004-0001")},
     {"TableStatus",
-     atTable,
+     [](GameViewRoutingTest& t) {
+         t.atTable();
+         t.sends(card(2, 40));
+     },
      [](GameViewRoutingTest& t) { t.sends(status(5, 2, 17)); },
      {{"title.round", "005-0002"},
       {"panel.cards", "pai1=17"},
