@@ -5,6 +5,7 @@
 #include "support/DrivenApp.h"
 #include "support/TableSimProcess.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,6 +36,33 @@ QRect rectOf(const QJsonObject& item)
     return QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
 }
 
+// A badge cut from a picture, as a failure names it: the picture's file, the
+// rectangle and a hash of the pixels (gtest would print an image as raw bytes).
+struct Badge
+{
+    int frame = 0;
+    QString file;
+    QRect rect;
+    QImage image;
+};
+
+std::string describe(const Badge& badge)
+{
+    const QImage pixels = badge.image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < pixels.height(); ++y)
+        hash.addData(QByteArrayView(pixels.constScanLine(y), pixels.width() * 4));
+    return QStringLiteral("frame %1 in %2 at %3,%4 %5x%6, pixels sha1 %7")
+        .arg(badge.frame)
+        .arg(badge.file)
+        .arg(badge.rect.x())
+        .arg(badge.rect.y())
+        .arg(badge.rect.width())
+        .arg(badge.rect.height())
+        .arg(QString::fromLatin1(hash.result().toHex().left(12)))
+        .toStdString();
+}
+
 TEST(CountdownPicturesE2ETest, EachPictureShowsTheNumberTheCountdownIsOn)
 {
     TableSimProcess sim;
@@ -52,8 +81,7 @@ TEST(CountdownPicturesE2ETest, EachPictureShowsTheNumberTheCountdownIsOn)
 
     const QString folder = QStringLiteral(TAVRINO_ARTIFACTS_DIR "/game");
     QDir().mkpath(folder);
-    std::vector<int> frames;
-    std::vector<QImage> badges;
+    std::vector<Badge> badges;
     int last = -1;
     while (badges.size() < 3) {
         QJsonObject before;
@@ -71,14 +99,13 @@ TEST(CountdownPicturesE2ETest, EachPictureShowsTheNumberTheCountdownIsOn)
         if (countdownDigits(app.state())["frame"] != digits["frame"])
             continue;
         last = digits["frame"].toInt();
-        frames.push_back(last);
-        badges.push_back(QImage(file).copy(rectOf(digits)));
+        badges.push_back({last, file, rectOf(digits), QImage(file).copy(rectOf(digits))});
         QTest::qWait(2100); // two numbers further
     }
     for (size_t a = 0; a < badges.size(); ++a)
         for (size_t b = a + 1; b < badges.size(); ++b)
-            EXPECT_NE(badges[a], badges[b])
-                << "the badge looks the same at frames " << frames[a] << " and " << frames[b];
+            EXPECT_TRUE(badges[a].image != badges[b].image)
+                << "the badge looks the same: " << describe(badges[a]) << "; " << describe(badges[b]);
     EXPECT_EQ(app.quit(), 0);
 }
 
