@@ -343,6 +343,44 @@ TEST_F(LayoutTest, AHorizontalRowGivesAWrappingChildItsHeightForItsWidth)
     EXPECT_EQ(row->height(), std::max(icon->height(), text->height()));
 }
 
+// A frame that rewrites a label deep inside it from its own layout, as a dialog fitting its texts
+// to its width does.
+class RewritingFrame : public rt::Group
+{
+public:
+    rt::Label* label = nullptr;
+    QString next;
+
+protected:
+    void updateDisplayList(qreal w, qreal h) override
+    {
+        if (!next.isEmpty())
+            label->setText(std::exchange(next, QString()));
+        rt::Group::updateDisplayList(w, h);
+    }
+};
+
+TEST_F(LayoutTest, AComponentChangedByALayoutAboveItsParentIsLaidOutAtItsNewSize)
+{
+    auto* frame = new RewritingFrame;
+    frame->setParentItem(&stage.layer(rt::Stage::Layer::Screen));
+    auto* row = new rt::HGroup;
+    row->setWidth(300); // its own size stays: only its contents change
+    frame->addElement(row);
+    auto* label = new rt::Label("short");
+    row->addElement(label);
+    frame->label = label;
+    frame->validateNow();
+    for (const char* text : {"a text a good deal longer than the first", "short again"}) {
+        SCOPED_TRACE(text);
+        frame->next = QLatin1String(text);
+        frame->invalidateDisplayList();
+        frame->validateNow();
+        // The row laid the label out before it measured again; it must not keep the old width.
+        EXPECT_EQ(label->width(), label->measuredWidth());
+    }
+}
+
 // Asks for another layout in every pass: a pass must give up and say so.
 class Restless : public rt::UIComponent
 {
