@@ -51,4 +51,7 @@ void TavrinoStyles::install(rt::Theme& theme)
                                                {st::cornerRadius, 10},
                                                {st::borderWeight, 3},
                                                {st::backgroundAlpha, 0.9}});
+    // 12. A dialog's texts are drawn smaller, down to two thirds of their size, before a word is
+    // broken or a line runs out of the frame: on a small dense stage a title keeps its words.
+    theme.setStyle(QStringLiteral("PopWin"), st::leastFontShare, 2.0 / 3);
 }

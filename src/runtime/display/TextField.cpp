@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -29,6 +30,12 @@ TextField::TextField(QGraphicsItem* parent) : Sprite(parent)
 TextField::~TextField() = default;
 
 void TextField::changed()
+{
+    m_fitPx.clear();
+    relayout();
+}
+
+void TextField::relayout()
 {
     m_linesValid = false;
     prepareGeometryChange();
@@ -107,7 +114,7 @@ void TextField::setWordWrap(bool on)
 void TextField::setLineHeight(qreal factor)
 {
     m_lineHeight = factor;
-    changed();
+    relayout();
 }
 
 void TextField::setPadding(qreal px)
@@ -122,6 +129,29 @@ void TextField::setMinFontSize(qreal px)
     if (size == m_minFontPx)
         return;
     m_minFontPx = size;
+    relayout();
+}
+
+void TextField::setLeastFontShare(qreal share)
+{
+    share = std::clamp<qreal>(share, 0, 1);
+    if (share == m_leastShare)
+        return;
+    m_leastShare = share;
+    changed();
+}
+
+int TextField::leastFontPx(int px, qreal share)
+{
+    // A hair under a whole pixel is that pixel: 30 x 2/3 is 20, not 21.
+    return std::max(1, int(std::ceil(px * share - 1e-6)));
+}
+
+void TextField::setShrinkBeforeWrap(bool on)
+{
+    if (on == m_shrinkBeforeWrap)
+        return;
+    m_shrinkBeforeWrap = on;
     changed();
 }
 
@@ -136,7 +166,7 @@ void TextField::setBox(const QSizeF& size)
     if (size == m_box)
         return;
     m_box = size;
-    changed();
+    relayout();
 }
 
 const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
@@ -145,10 +175,13 @@ const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
     const qreal width = wrap ? maxWidth : -1;
     if (m_linesValid && m_linesWidth == width)
         return m_lines;
+    const qreal boxWidth = std::max<qreal>(1, m_box.width() - 2 * m_padding);
     m_fitFont = m_font;
-    breakLines(width);
+    // Wrapped, a text fits the width it is wrapped at; on one line, its box; measured unbounded,
+    // anything.
+    fitToShare(width, m_wrap ? width : m_box.isEmpty() ? -1 : boxWidth);
     // Only the box's own lines are shrunk: measuring at another width keeps the set font.
-    const bool boxLines = !m_wrap || (wrap && maxWidth == std::max<qreal>(1, m_box.width() - 2 * m_padding));
+    const bool boxLines = !m_wrap || (wrap && maxWidth == boxWidth);
     if (m_minFontPx > 0 && !m_box.isEmpty() && boxLines) {
         while (!linesFitBox() && m_fitFont.pixelSize() > m_minFontPx) {
             m_fitFont.setPixelSize(m_fitFont.pixelSize() - 1);
@@ -158,6 +191,69 @@ const std::vector<TextField::Line>& TextField::layoutLines(qreal maxWidth) const
     m_linesWidth = width;
     m_linesValid = true;
     return m_lines;
+}
+
+void TextField::fitToShare(qreal width, qreal fitWidth) const
+{
+    const int ownPx = m_font.pixelSize();
+    if (m_leastShare >= 1 || fitWidth <= 0 || ownPx <= 0) {
+        breakLines(width);
+        return;
+    }
+    if (auto known = m_fitPx.constFind(fitWidth); known != m_fitPx.constEnd()) {
+        m_fitFont.setPixelSize(*known);
+        breakLines(width);
+        return;
+    }
+    const int least = leastFontPx(ownPx, m_leastShare);
+    auto shrinkUntil = [&](auto fits) {
+        m_fitFont.setPixelSize(ownPx);
+        breakLines(width);
+        while (!fits() && m_fitFont.pixelSize() > least) {
+            m_fitFont.setPixelSize(m_fitFont.pixelSize() - 1);
+            breakLines(width);
+        }
+        return fits();
+    };
+    const bool wrapping = width > 0;
+    const bool oneLine = wrapping && m_shrinkBeforeWrap && shrinkUntil([this] { return !wrapped(); });
+    if (!oneLine)
+        shrinkUntil([&] {
+            return wrapping ? !breaksInsideWord()
+                            : std::all_of(m_lines.cbegin(), m_lines.cend(),
+                                          [&](const Line& l) { return l.width <= fitWidth; });
+        });
+    // A field resized over and over (an animation) keeps only its latest widths.
+    constexpr qsizetype kFittedWidths = 8;
+    if (m_fitPx.size() >= kFittedWidths)
+        m_fitPx.clear();
+    m_fitPx.insert(fitWidth, m_fitFont.pixelSize());
+}
+
+bool TextField::breaksInsideWord() const
+{
+    if (m_lines.size() < 2)
+        return false;
+    // The same line breaking the layout uses: between words, and in Thai where the dictionary
+    // allows.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_layout->text());
+    for (size_t i = 0; i + 1 < m_lines.size(); ++i) {
+        breaks.setPosition(m_lines[i].start + m_lines[i].length);
+        if (!breaks.isAtBoundary())
+            return true;
+    }
+    return false;
+}
+
+bool TextField::wrapped() const
+{
+    const QString text = m_layout->text();
+    for (size_t i = 0; i + 1 < m_lines.size(); ++i) {
+        const int end = m_lines[i].start + m_lines[i].length;
+        if (end <= 0 || text.at(end - 1) != QChar::LineSeparator)
+            return true;
+    }
+    return false;
 }
 
 void TextField::breakLines(qreal width) const
@@ -268,21 +364,52 @@ QRectF TextField::ownBounds() const
     return QRectF(QPointF(0, 0), m_box.isEmpty() ? textSize() : m_box);
 }
 
+TextField::Placement TextField::placement() const
+{
+    Placement out;
+    out.box = ownBounds().adjusted(m_padding, m_padding, -m_padding, -m_padding);
+    const auto& lines = layoutLines(m_box.isEmpty() ? -1 : out.box.width());
+    const QFontMetricsF fm(m_fitFont);
+    out.step = fm.lineSpacing() * m_lineHeight;
+    out.height = m_inkAbove + fm.height() + qreal(lines.size() - 1) * out.step + m_inkBelow;
+    out.top = out.box.top();
+    if (m_align & Qt::AlignVCenter)
+        out.top = out.box.top() + (out.box.height() - out.height) / 2;
+    else if (m_align & Qt::AlignBottom)
+        out.top = out.box.bottom() - out.height;
+    return out;
+}
+
+qreal TextField::lineLeft(const Line& line, const QRectF& box) const
+{
+    if (m_align & Qt::AlignHCenter)
+        return box.left() + (box.width() - line.width) / 2;
+    if (m_align & Qt::AlignRight)
+        return box.right() - line.width;
+    return box.left();
+}
+
+QRectF TextField::shownTextRect() const
+{
+    if (m_text.isEmpty())
+        return {};
+    const Placement at = placement();
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
+    for (const Line& l : m_lines) {
+        left = std::min(left, lineLeft(l, at.box));
+        right = std::max(right, lineLeft(l, at.box) + l.width);
+    }
+    return QRectF(left, at.top, right - left, at.height);
+}
+
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (m_text.isEmpty())
         return;
-    const QRectF box = ownBounds().adjusted(m_padding, m_padding, -m_padding, -m_padding);
-    const auto& lines = layoutLines(m_box.isEmpty() ? -1 : box.width());
-    QFontMetricsF fm(m_fitFont);
-    const qreal step = fm.lineSpacing() * m_lineHeight;
-    const qreal total = m_inkAbove + fm.height() + qreal(lines.size() - 1) * step + m_inkBelow;
-    qreal y = box.top();
-    if (m_align & Qt::AlignVCenter)
-        y = box.top() + (box.height() - total) / 2;
-    else if (m_align & Qt::AlignBottom)
-        y = box.bottom() - total;
-    y += m_inkAbove;
+    const Placement at = placement();
+    const QFontMetricsF fm(m_fitFont);
+    qreal y = at.top + m_inkAbove;
     painter->save();
     // Within whatever clip the parents set (a scroller's viewport).
     if (!m_box.isEmpty())
@@ -290,18 +417,13 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->setFont(m_fitFont);
     painter->setPen(m_color);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    for (int i = 0; i < int(lines.size()); ++i) {
-        const Line& l = lines[size_t(i)];
-        qreal x = box.left();
-        if (m_align & Qt::AlignHCenter)
-            x = box.left() + (box.width() - l.width) / 2;
-        else if (m_align & Qt::AlignRight)
-            x = box.right() - l.width;
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        const qreal x = lineLeft(m_lines[size_t(i)], at.box);
         // Each line draws its own shaped glyphs: nothing is measured or shaped again here.
         const QTextLine line = m_layout->lineAt(i);
         if (line.isValid())
             line.draw(painter, QPointF(x - line.x(), y + fm.ascent() - line.ascent() - line.y()));
-        y += step;
+        y += at.step;
     }
     painter->restore();
 }

@@ -41,6 +41,7 @@ ComputedStyle ComputedStyle::from(QVariantHash values)
     };
     s.color = toColor(values.value(style::color));
     real(style::fontSize, s.fontSize);
+    real(style::leastFontShare, s.leastFontShare);
     s.bold = values.value(style::fontWeight).toString() == QLatin1String("bold");
     s.fontFamily = values.value(style::fontFamily).toString();
     const QString align = values.value(style::textAlign).toString();

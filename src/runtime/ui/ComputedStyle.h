@@ -35,6 +35,7 @@ struct ComputedStyle
     bool bold = false;
     QString fontFamily;
     Qt::Alignment textAlign = Qt::AlignLeft;
+    qreal leastFontShare = 1;
     // Controls.
     QColor chromeColor;
     QColor symbolColor;

@@ -31,6 +31,9 @@ void Label::applyStyles()
     const ComputedStyle& s = computedStyle();
     s.applyText(*m_field);
     m_field->setAlignment(s.textAlign | Qt::AlignTop);
+    m_field->setLeastFontShare(s.leastFontShare);
+    m_field->setShrinkBeforeWrap(std::isnan(explicitWidth()) && std::isnan(percentWidth()) &&
+                                 maxWidth() >= kDefaultMaxSize);
 }
 
 void Label::measure()

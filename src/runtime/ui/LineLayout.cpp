@@ -71,6 +71,10 @@ Line sizeLine(const Group& group, bool vertical, qreal w, qreal h)
             cross = innerCross * percentCross(s.component) / 100;
         else if (!std::isnan(innerCross) && justify)
             cross = innerCross;
+        else if (!std::isnan(innerCross) && vertical)
+            // No wider than the column: a text too long for it wraps or shrinks inside it rather
+            // than run past both of its edges.
+            cross = std::min(cross, std::max<qreal>(0, innerCross));
         return boundCross(s.component, cross);
     };
 

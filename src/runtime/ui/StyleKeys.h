@@ -21,6 +21,9 @@ inline const QString fontSize = QStringLiteral("fontSize");
 inline const QString fontWeight = QStringLiteral("fontWeight"); // "bold" or "normal"
 inline const QString fontFamily = QStringLiteral("fontFamily");
 inline const QString textAlign = QStringLiteral("textAlign"); // "left", "center", "right"
+// How small a label may draw its text, as a share of its font size, rather than break a word
+// or cut a line (1: never smaller).
+inline const QString leastFontShare = QStringLiteral("leastFontShare");
 
 // Controls, inherited.
 inline const QString chromeColor = QStringLiteral("chromeColor");

@@ -32,6 +32,7 @@ void Theme::installBaseRules()
     setDefaults(kGlobal, {{style::color, 0x000000},
                           {style::fontWeight, QStringLiteral("normal")},
                           {style::textAlign, QStringLiteral("left")},
+                          {style::leastFontShare, 1.0},
                           {style::chromeColor, 0x484C56},
                           {style::symbolColor, 0x000000},
                           {style::iconPlacement, QStringLiteral("left")},

@@ -474,6 +474,10 @@ void UIComponent::measureTree()
     if (m_invalidSize) {
         m_invalidSize = false;
         measure();
+        // The parent may have laid this one out at its old size since it was dirtied (in the
+        // round that dirtied it, from its own updateDisplayList): it lays out again.
+        if (UIComponent* p = parentComponent())
+            p->m_invalidDisplay = true;
     }
 }
 

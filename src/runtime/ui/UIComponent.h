@@ -58,6 +58,8 @@ public:
     static inline const QString CLICK = QStringLiteral("click");
     static inline const QString RESIZE = QStringLiteral("resize");
     static constexpr qreal NaN = std::numeric_limits<qreal>::quiet_NaN();
+    // The maximum width and height of a component that sets none.
+    static constexpr qreal kDefaultMaxSize = 10000;
     // Rounds of one validation pass before it gives up on a tree that keeps dirtying itself.
     static constexpr int kMaxPassRounds = 4;
 
@@ -215,8 +217,8 @@ private:
     qreal m_minH = NaN;
     qreal m_measuredMinW = 0;
     qreal m_measuredMinH = 0;
-    qreal m_maxW = 10000;
-    qreal m_maxH = 10000;
+    qreal m_maxW = kDefaultMaxSize;
+    qreal m_maxH = kDefaultMaxSize;
     qreal m_measuredW = 0;
     qreal m_measuredH = 0;
     qreal m_left = NaN;

@@ -1,7 +1,8 @@
 #pragma once
 // Lays its elements out in one vertical line: gap between them, paddings around,
 // cross-axis alignment (Justify stretches components), and percent sizes along
-// the line share the space the fixed-size elements leave.
+// the line share the space the fixed-size elements leave. No component is laid
+// out wider than the column (unless its minimum width asks for more).
 
 #include "Group.h"
 

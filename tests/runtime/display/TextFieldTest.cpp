@@ -1,7 +1,9 @@
 #include "runtime/display/TextField.h"
 
 #include "support/SceneHelpers.h"
+#include "support/TextChecks.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 
@@ -55,6 +57,88 @@ TEST(TextFieldLinesTest, ATextTooLongForItsBoxIsDrawnSmallerDownToTheLeastSize)
     EXPECT_EQ(f.shownFont().pixelSize(), 10) << "never below the least size: the rest is cut";
     const QImage img = SceneHelpers::renderItem(f, 1, Qt::white);
     EXPECT_FALSE(img.isNull());
+}
+
+// With a least share a text is drawn smaller, a pixel at a time, before a line breaks inside a word
+// or runs past the box; below that share it is broken or cut as without one. The height measured
+// for a width is the height the box of that width draws.
+TEST(TextFieldLinesTest, ALeastShareShrinksATextBeforeAWordBreaksOrALineIsCut)
+{
+    constexpr int kSetPx = 30;
+    constexpr int kLeastPx = 20;
+    constexpr qreal kShare = 2.0 / 3;
+    const QString title = QStringLiteral("Game connection lost");
+    const QString sentence = QStringLiteral("Win/Lose of this hand");
+    QFont font = rt::TextField().font();
+    font.setPixelSize(kSetPx);
+    const qreal word = rt::TextField::widestWord(title, font); // "connection"
+    const qreal line = QFontMetricsF(font).horizontalAdvance(sentence);
+    font.setPixelSize(kLeastPx);
+    const qreal leastWord = rt::TextField::widestWord(title, font);
+    ASSERT_EQ(rt::TextField::leastFontPx(kSetPx, kShare), kLeastPx);
+
+    enum class Size { Set, Smaller, Least };
+    struct Case
+    {
+        const char* what;
+        QString text;
+        bool wrap;
+        bool oneLineFirst;
+        qreal share;
+        qreal width;
+        Size size;
+        bool oneLine;
+        bool wordsWhole;
+    };
+    const Case cases[] = {
+        {"its words fit: wrapped between them at the set size", title, true, false, kShare, word + 4,
+         Size::Set, false, true},
+        {"a word wider than the line: smaller until it fits", title, true, false, kShare, word - 20,
+         Size::Smaller, false, true},
+        {"a word too wide even at the least size: broken there", title, true, false, kShare, leastWord * 0.8,
+         Size::Least, false, false},
+        {"no share: the word is broken at the set size", title, true, false, 1, word - 20, Size::Set, false,
+         false},
+        {"a title too long for its line: smaller, on one line", sentence, true, true, kShare, line * 0.85,
+         Size::Smaller, true, true},
+        {"a title too long for one line at the least size: wrapped between words at the set size", sentence,
+         true, true, kShare, line * 0.5, Size::Set, false, true},
+        {"one line in a narrower box: smaller to fit it", sentence, false, false, kShare, line * 0.85,
+         Size::Smaller, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::TextField f;
+        f.setFontSize(kSetPx);
+        f.setWordWrap(c.wrap);
+        f.setLeastFontShare(c.share);
+        f.setShrinkBeforeWrap(c.oneLineFirst);
+        f.setText(c.text);
+        const qreal measured = f.textSizeForWidth(c.width).height();
+        f.setBox(QSizeF(c.width, 400));
+        const int px = f.shownFont().pixelSize();
+        switch (c.size) {
+        case Size::Set:
+            EXPECT_EQ(px, kSetPx);
+            break;
+        case Size::Smaller:
+            EXPECT_LT(px, kSetPx);
+            EXPECT_GT(px, kLeastPx);
+            break;
+        case Size::Least:
+            EXPECT_EQ(px, kLeastPx);
+            break;
+        }
+        const QStringList lines = f.shownLines();
+        EXPECT_EQ(lines.size() == 1, c.oneLine) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(TextChecks::breaksInsideWords(c.text, lines).isEmpty(), c.wordsWhole)
+            << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(f.shownTextRect().right(), c.width + 0.5) << "nothing runs past the box";
+        if (c.wrap) {
+            EXPECT_EQ(measured, f.textSize().height()) << "measured for a width as drawn at it";
+        }
+        EXPECT_EQ(f.font().pixelSize(), kSetPx) << "the set size stays for the next text";
+    }
 }
 
 TEST(TextFieldLinesTest, HeightForAWidthDoesNotTouchTheBox)

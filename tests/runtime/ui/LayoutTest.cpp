@@ -1,10 +1,12 @@
 #include "runtime/core/ManualClock.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Group.h"
 #include "runtime/ui/HGroup.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/LayoutElement.h"
+#include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/Theme.h"
 #include "runtime/ui/TileGroup.h"
 #include "runtime/ui/VGroup.h"
@@ -251,6 +253,31 @@ TEST_F(LayoutTest, ALabelWrapsAtTheWidthItIsGiven)
     EXPECT_GE(g->height(), label->height());
 }
 
+// A label with no width of its own in a column too narrow for it stays inside the column: on one
+// line, drawn smaller, where it may shrink; else wrapped between its words.
+TEST_F(LayoutTest, ALabelNeverRunsPastItsColumn)
+{
+    for (const qreal share : {1.0, 2.0 / 3}) {
+        SCOPED_TRACE(share);
+        auto* column = group<rt::VGroup>(150);
+        column->setHorizontalAlign(rt::Group::HAlign::Center);
+        column->setStyle(rt::style::leastFontShare, share);
+        column->setStyle(rt::style::fontSize, 14);
+        auto* title = new rt::Label("Win/Lose of this hand");
+        column->addElement(title);
+        column->validateNow();
+        ASSERT_GT(title->measuredWidth(), 150) << "one line is wider than the column";
+        EXPECT_EQ(title->width(), 150);
+        EXPECT_EQ(title->x(), 0);
+        EXPECT_EQ(title->height(), title->preferredHeightForWidth(150));
+        const rt::TextField& text = *title->textDisplay();
+        EXPECT_LE(text.shownTextRect().right(), 150.5);
+        EXPECT_EQ(text.shownLines().size() == 1, share < 1) << text.shownLines().join('|').toStdString();
+        EXPECT_EQ(text.shownFont().pixelSize() < 14, share < 1);
+        delete column;
+    }
+}
+
 TEST_F(LayoutTest, AnElementDestroyedOrTakenElsewhereLeavesTheGroup)
 {
     auto* onStage = group<rt::VGroup>();
@@ -341,6 +368,44 @@ TEST_F(LayoutTest, AHorizontalRowGivesAWrappingChildItsHeightForItsWidth)
     EXPECT_EQ(text->width(), 150);
     EXPECT_EQ(text->height(), text->preferredHeightForWidth(150));
     EXPECT_EQ(row->height(), std::max(icon->height(), text->height()));
+}
+
+// A frame that rewrites a label deep inside it from its own layout, as a dialog fitting its texts
+// to its width does.
+class RewritingFrame : public rt::Group
+{
+public:
+    rt::Label* label = nullptr;
+    QString next;
+
+protected:
+    void updateDisplayList(qreal w, qreal h) override
+    {
+        if (!next.isEmpty())
+            label->setText(std::exchange(next, QString()));
+        rt::Group::updateDisplayList(w, h);
+    }
+};
+
+TEST_F(LayoutTest, AComponentChangedByALayoutAboveItsParentIsLaidOutAtItsNewSize)
+{
+    auto* frame = new RewritingFrame;
+    frame->setParentItem(&stage.layer(rt::Stage::Layer::Screen));
+    auto* row = new rt::HGroup;
+    row->setWidth(300); // its own size stays: only its contents change
+    frame->addElement(row);
+    auto* label = new rt::Label("short");
+    row->addElement(label);
+    frame->label = label;
+    frame->validateNow();
+    for (const char* text : {"a text a good deal longer than the first", "short again"}) {
+        SCOPED_TRACE(text);
+        frame->next = QLatin1String(text);
+        frame->invalidateDisplayList();
+        frame->validateNow();
+        // The row laid the label out before it measured again; it must not keep the old width.
+        EXPECT_EQ(label->width(), label->measuredWidth());
+    }
 }
 
 // Asks for another layout in every pass: a pass must give up and say so.

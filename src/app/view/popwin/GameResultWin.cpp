@@ -4,6 +4,7 @@
 
 #include "runtime/core/Timing.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/StyleKeys.h"
 
 #include <QLocale>
 
@@ -21,6 +22,8 @@ GameResultWin::GameResultWin() : PopWin(Layout::Vertical)
     col->setGap(6);
     col->setHorizontalAlign(rt::Group::HAlign::Center);
     col->setVerticalAlign(rt::Group::VAlign::Middle);
+    // A text as wide as the column (squeezed there on a small stage) still reads centred.
+    col->setStyle(rt::style::textAlign, QStringLiteral("center"));
     m_titleLabel = new rt::Label;
     m_titleLabel->setObjectName(QStringLiteral("_GameResultWin_Label1"));
     TextBinder::bindText(m_titleLabel, QStringLiteral("msg96"));

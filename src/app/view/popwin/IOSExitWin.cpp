@@ -18,8 +18,6 @@ namespace {
 constexpr qreal kGapPx = 10;
 constexpr qreal kPaddingPx = 10;
 constexpr QRgb kWhite = 0xFFFFFF;
-// The smallest the texts are drawn, as a share of their own size.
-constexpr qreal kLeastFontShare = 2.0 / 3;
 } // namespace
 
 IOSExitWin::IOSExitWin() : PopWin(Layout::Horizontal)
@@ -39,7 +37,6 @@ IOSExitWin::IOSExitWin() : PopWin(Layout::Horizontal)
     m_after->setObjectName(QStringLiteral("_IOSExitWin_Label2"));
     m_after->setStyle(QStringLiteral("color"), kWhite);
     TextBinder::bindText(m_after, QStringLiteral("msg101"));
-    m_unboundedWidth = m_before->maxWidth();
     row->addElement(m_before);
     row->addElement(m_home);
     row->addElement(m_after);
@@ -53,11 +50,13 @@ void IOSExitWin::updateDisplayList(qreal w, qreal h)
     // and 240), the texts wrap between their words: each gets at least its longest word, and
     // they share the rest of the free width by their lengths. Where even the two longest words
     // do not fit side by side (English on a narrow dense stage), both texts are drawn at one
-    // smaller size, down to two thirds of their own, before a word is broken.
+    // smaller size, down to the least share of their own that every dialog's texts keep, before
+    // a word is broken.
     const rt::Group* row = contentGroup();
     const qreal free = w - 2 * computedStyle().borderWeight - row->paddingLeft() - row->paddingRight() -
                        2 * row->gap() - m_home->preferredWidth();
-    const int ownPx = int(row->computedStyle().fontSize);
+    const rt::ComputedStyle& style = row->computedStyle();
+    const int ownPx = int(style.fontSize);
     struct Widths
     {
         qreal text; // on one line
@@ -72,14 +71,14 @@ void IOSExitWin::updateDisplayList(qreal w, qreal h)
     };
     int px = ownPx;
     if (free > 0 && ownPx > 0) {
-        const int least = int(std::ceil(ownPx * kLeastFontShare));
+        const int least = rt::TextField::leastFontPx(ownPx, style.leastFontShare);
         while (px > least && widths(m_before, px).word + widths(m_after, px).word > free)
             --px;
     }
     const Widths before = widths(m_before, px);
     const Widths after = widths(m_after, px);
-    qreal beforeMax = m_unboundedWidth;
-    qreal afterMax = m_unboundedWidth;
+    qreal beforeMax = kDefaultMaxSize;
+    qreal afterMax = kDefaultMaxSize;
     if (before.text + after.text > free && free > 0) {
         beforeMax = std::floor(free * before.text / (before.text + after.text));
         if (before.word + after.word <= free)
@@ -91,10 +90,14 @@ void IOSExitWin::updateDisplayList(qreal w, qreal h)
             label->setMaxWidth(max);
         if (px == m_shownPx)
             continue;
-        if (px == ownPx)
+        if (px == ownPx) {
             label->clearStyle(rt::style::fontSize);
-        else
+            label->clearStyle(rt::style::leastFontShare);
+        } else {
             label->setStyle(rt::style::fontSize, px);
+            // The row chose the size both texts share: neither shrinks below it on its own.
+            label->setStyle(rt::style::leastFontShare, 1);
+        }
     }
     m_shownPx = px;
     PopWin::updateDisplayList(w, h);

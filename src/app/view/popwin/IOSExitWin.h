@@ -28,6 +28,5 @@ private:
     rt::Label* m_before;
     SymbolImage* m_home;
     rt::Label* m_after;
-    qreal m_unboundedWidth; // a label's own maximum width
-    int m_shownPx = 0;      // the size both texts are drawn at, 0 before the first layout
+    int m_shownPx = 0; // the size both texts are drawn at, 0 before the first layout
 };

@@ -1,8 +1,9 @@
 // Every dialog on small, middling and dense stages, in English and in Thai (the
 // tallest script): its frame stays on the stage, its content starts at the
 // frame's top, and each of its buttons can be brought inside the frame with at
-// most one swipe and then takes a tap, as a player's finger would do it. A
-// picture of each dialog as it first shows goes to
+// most one swipe and then takes a tap, as a player's finger would do it. Every
+// text of it is drawn whole, inside its box and the frame, and its lines break
+// only between words. A picture of each dialog as it first shows goes to
 // artifacts/dialogs/<dialog>_<W>x<H>_dpi<N>.png (English) and ..._th.png (Thai).
 
 #include "view/popwin/GameResultWin.h"
@@ -17,7 +18,9 @@
 #include "support/DialogStage.h"
 #include "support/FakeVideoView.h"
 #include "support/SceneHelpers.h"
+#include "support/TextChecks.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/ui/StyleKeys.h"
 #include "runtime/ui/UIComponent.h"
@@ -195,6 +198,27 @@ TEST(DialogReachTest, EveryButtonOfEveryDialogCanBeReachedAndTapped)
             }
         }
     }
+}
+
+TEST(DialogReachTest, NoTextOfAnyDialogIsCutOrBrokenInsideAWord)
+{
+    QStringList faults;
+    for (const StageCase& st : stageCases()) {
+        for (const DialogCase& d : dialogCases()) {
+            const QString name = caseName(d, st) + QLatin1Char(' ') + QLatin1String(st.language);
+            Shown shown(st, d);
+            ASSERT_NE(shown.win, nullptr) << name.toStdString();
+            // The content may scroll: a text below the frame is not cut, only not shown yet.
+            const QRectF reach = shown.win->contentGroup()->sceneBoundingRect();
+            const QList<const rt::TextField*> texts = TextChecks::shownTexts(*shown.win);
+            EXPECT_FALSE(texts.isEmpty()) << name.toStdString();
+            for (const rt::TextField* text : texts)
+                for (const QString& fault : TextChecks::faultsOf(*text, shown.frame(), reach))
+                    faults << name + QStringLiteral(": ") + fault;
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/ui/Label.h"
 
 #include <limits>
@@ -52,6 +53,41 @@ TEST(GameResultWinTest, ClosesItselfThreeSecondsAfterItCameUpEachOnItsOwn)
     s.clock.advance(1);
     s.settle();
     EXPECT_TRUE(s.dialogs().isEmpty());
+}
+
+// The title and the amount read centred in the dialog, at their own size where they fit, and
+// smaller, still centred and whole, on a stage too narrow for the title.
+TEST(GameResultWinTest, BothTextsAreCentredAndWholeOnEveryStage)
+{
+    const struct
+    {
+        QSize size;
+        int dpi;
+        bool titleAtOwnSize;
+    } stages[] = {{{320, 480}, 240, false}, {{320, 480}, 160, true}, {{480, 800}, 240, true}};
+    for (const auto& st : stages) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 dpi %3")
+                         .arg(st.size.width())
+                         .arg(st.size.height())
+                         .arg(st.dpi)
+                         .toStdString());
+        DialogStage s(st.size, st.dpi);
+        GameResultWin* win = GameResultWin::show(-2147483647);
+        s.settle();
+        const qreal middle = win->sceneBoundingRect().center().x();
+        for (const auto& [name, atOwnSize] : {std::pair{"_GameResultWin_Label1", st.titleAtOwnSize},
+                                              std::pair{"_GameResultWin_Label2", true}}) {
+            SCOPED_TRACE(name);
+            auto* label = dynamic_cast<rt::Label*>(SceneHelpers::findChildItem(*win, QLatin1String(name)));
+            ASSERT_NE(label, nullptr);
+            const rt::TextField& text = *label->textDisplay();
+            const QRectF drawn = text.mapRectToScene(text.shownTextRect());
+            EXPECT_NEAR(drawn.center().x(), middle, 1);
+            EXPECT_TRUE(win->sceneBoundingRect().contains(drawn));
+            EXPECT_EQ(text.shownLines().size(), 1);
+            EXPECT_EQ(text.shownFont().pixelSize() == int(win->computedStyle().fontSize), atOwnSize);
+        }
+    }
 }
 
 TEST(GameResultWinTest, TheTitleFollowsTheLanguageAndTheAmountStays)

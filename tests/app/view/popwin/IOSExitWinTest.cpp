@@ -2,11 +2,10 @@
 
 #include "support/DialogStage.h"
 #include "support/SceneHelpers.h"
+#include "support/TextChecks.h"
 
 #include "runtime/display/TextField.h"
 #include "runtime/ui/Label.h"
-
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -23,22 +22,6 @@ QString textOf(const PopWin& win, const char* name)
 {
     const rt::Label* label = labelOf(win, name);
     return label ? label->text() : QStringLiteral("<none>");
-}
-
-// Where the shown lines of text break where no line may break: inside an English word, or
-// inside what the text engine keeps together in Thai and Chinese.
-QList<int> breaksInsideWords(const QString& text, const QStringList& lines)
-{
-    QList<int> out;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int pos = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        pos += int(lines[i].size());
-        breaks.setPosition(pos);
-        if (!breaks.isAtBoundary())
-            out << pos;
-    }
-    return out;
 }
 
 TEST(IOSExitWinTest, NeverClosesAndFollowsTheLanguage)
@@ -93,7 +76,7 @@ TEST(IOSExitWinTest, TheRowStaysInsideTheFrameAndBreaksNoWordOnAnyStage)
                     EXPECT_FALSE(text.intersects(icon));
                     const QStringList lines = field.shownLines();
                     EXPECT_EQ(lines.join(QString()), label->text());
-                    EXPECT_TRUE(breaksInsideWords(label->text(), lines).isEmpty())
+                    EXPECT_TRUE(TextChecks::breaksInsideWords(label->text(), lines).isEmpty())
                         << lines.join(QLatin1Char('|')).toStdString();
                     // Chinese is short enough for one line everywhere: no wrapping there.
                     const bool chinese = QLatin1String(lang) == QLatin1String("zh") ||
