@@ -1,4 +1,4 @@
-// tavrino-probe app [--control PORT] [--window] [--platform CODE] [--languages TAGS]
+// tavrino-probe app [--control PORT] [--window] [--audible] [--platform CODE] [--languages TAGS]
 //                   [--touchscreen | --no-touchscreen] [--no-streaming-video]
 //                   [--startup-report] [client settings]
 // Runs the client as tavrino does, headless unless --window, and serves the
@@ -6,9 +6,10 @@
 // {"type":"listening","port":N}. Device overrides: the platform code ("AND",
 // "IOS", "LNX", ...), the preferred languages (comma separated BCP-47 tags), a
 // touch screen claimed or denied (by default the device's own: none headless),
-// no streaming video. --startup-report prints when the loading screen's first
-// frame was painted and when the login screen took input, as milliseconds since
-// the epoch, then quits.
+// no streaming video. Sounds play through the sound output with --window or
+// --audible, silently otherwise. --startup-report prints when the loading
+// screen's first frame was painted and when the login screen took input, as
+// milliseconds since the epoch, then quits.
 
 #include "ProbeCommands.h"
 #include "ProbeOutput.h"
@@ -83,11 +84,13 @@ private:
 QString appUsage()
 {
     return QStringLiteral(
-               "usage: tavrino-probe app [--control PORT] [--window] [--platform CODE] [--languages TAGS]\n"
+               "usage: tavrino-probe app [--control PORT] [--window] [--audible] [--platform CODE]\n"
+               "                         [--languages TAGS]\n"
                "                         [--touchscreen | --no-touchscreen] [--no-streaming-video]\n"
                "                         [--startup-report] [client settings]\n"
                "  the client under its driver, JSON lines on 127.0.0.1:PORT (0: any free port)\n"
                "  --window              show the window (headless otherwise)\n"
+               "  --audible             play the sounds through the sound output (always with --window)\n"
                "  --platform CODE       run as on that platform: AND, IOS, LNX, ...\n"
                "  --languages TAGS      the device's preferred languages, e.g. zh-CN,en\n"
                "  --touchscreen         claim a touch screen; --no-touchscreen denies one\n"
@@ -118,7 +121,7 @@ int runApp(const QStringList& args)
     if (probe::flag(args, "--no-streaming-video"))
         rt::Capabilities::setHasStreamingVideo(false);
 
-    SoundRecorder sounds(probe::flag(args, "--window"));
+    SoundRecorder sounds(probe::flag(args, "--window") || probe::flag(args, "--audible"));
     TavrinoMain client(QStringList{QCoreApplication::applicationFilePath()} + args);
     AppDriver driver(AppDriver::Target{&client.stage(),
                                        [&client] { return client.tavrino().navigator().activeView(); },

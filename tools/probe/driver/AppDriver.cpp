@@ -166,9 +166,13 @@ QJsonObject AppDriver::execute(const DriverCommand& command)
         return type(command);
     case Kind::Sounds: {
         QJsonArray names;
-        for (const QString& name : m_sounds ? m_sounds->take() : QStringList())
-            names.append(name);
-        return QJsonObject{{QStringLiteral("sounds"), names}};
+        QJsonArray times;
+        for (const SoundRecorder::Start& start :
+             m_sounds ? m_sounds->take() : std::vector<SoundRecorder::Start>()) {
+            names.append(start.name);
+            times.append(start.atMs);
+        }
+        return QJsonObject{{QStringLiteral("sounds"), names}, {QStringLiteral("at"), times}};
     }
     case Kind::Png:
         return png(command);

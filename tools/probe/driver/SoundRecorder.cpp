@@ -2,6 +2,7 @@
 
 #include "runtime/media/MediaSoundPlayer.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
@@ -65,7 +66,12 @@ SoundRecorder::~SoundRecorder()
     rt::SoundPlayer::setFactory({});
 }
 
-QStringList SoundRecorder::take()
+void SoundRecorder::played(const QString& name)
 {
-    return std::exchange(m_names, {});
+    m_starts.push_back({name, QDateTime::currentMSecsSinceEpoch()});
+}
+
+std::vector<SoundRecorder::Start> SoundRecorder::take()
+{
+    return std::exchange(m_starts, {});
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Notes the name of every sound the program starts ("button" for
-// "sound/zh/button.mp3"), for the driver's "sounds" answer. Installed as the
-// sound backend factory for its lifetime: with audible true each sound still
-// plays through Qt Multimedia, otherwise it plays silently (a headless run has
-// no sound card). Main thread only.
+// "sound/zh/button.mp3") and when, for the driver's "sounds" answer. Installed
+// as the sound backend factory for its lifetime: with audible true each sound
+// still plays through the sound output, otherwise it plays silently (a headless
+// run has no sound card). Main thread only.
 
-#include <QStringList>
+#include <QString>
+
+#include <vector>
 
 class SoundRecorder
 {
@@ -15,10 +17,16 @@ public:
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
 
-    // The names since the last call, oldest first.
-    QStringList take();
-    void played(const QString& name) { m_names << name; }
+    struct Start
+    {
+        QString name;
+        qint64 atMs; // milliseconds since the epoch
+    };
+
+    // The starts since the last call, oldest first.
+    std::vector<Start> take();
+    void played(const QString& name);
 
 private:
-    QStringList m_names;
+    std::vector<Start> m_starts;
 };
