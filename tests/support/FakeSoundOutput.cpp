@@ -130,7 +130,8 @@ FakeSoundOutput::FakeSoundOutput() : m_state(std::make_shared<State>())
                                      std::lock_guard lock(state->mutex);
                                      return state->missing;
                                  },
-                                 [state] { return std::make_unique<FakeThreadPlayer>(state); }});
+                                 [state] { return std::make_unique<FakeThreadPlayer>(state); },
+                                 {}});
 }
 
 FakeSoundOutput::~FakeSoundOutput()

@@ -18,7 +18,7 @@ public:
     static constexpr int kHoldLimitMs = 3000;
 
     FakeSoundOutput();
-    // Lets held stops go, ends the sound thread and restores Qt Multimedia.
+    // Lets held stops go, ends the sound thread and restores the program's sound output.
     ~FakeSoundOutput();
     FakeSoundOutput(const FakeSoundOutput&) = delete;
     FakeSoundOutput& operator=(const FakeSoundOutput&) = delete;

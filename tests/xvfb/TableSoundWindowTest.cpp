@@ -1,12 +1,14 @@
-// The real tavrino at a table, with Qt Multimedia playing the table's sounds for
-// half a minute: the countdown's ticks, the cards' points, the results and a bet
+// The real tavrino at a table, playing the table's sounds for half a minute
+// through a real audio server (a private PulseAudio with a null sink as its
+// speaker): the countdown's ticks, the cards' points, the results and a bet
 // tapped every second. Throughout, the window answers the X server's pings within
-// a few tens of milliseconds, with or without a sound device (without one nothing
-// is heard and the log says so once). Closing the window then ends the program
-// promptly, whatever the sound backend is doing.
+// a few tens of milliseconds. Closing the window then ends the program promptly,
+// whatever the sound output is doing.
 
 #include "WindowPing.h"
 #include "XvfbFixture.h"
+
+#include "support/PulseServer.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -31,6 +33,25 @@ constexpr QPoint kPlayerArea{60, 595};
 class TableSoundWindowTest : public XvfbFixture
 {
 protected:
+    void SetUp() override
+    {
+        XvfbFixture::SetUp();
+        if (!PulseServer::installed())
+            GTEST_SKIP() << "pulseaudio is not installed (scripts/install-deps installs it)";
+        QString error;
+        ASSERT_TRUE(pulse.start(&error)) << error.toStdString();
+        pulse.exportAddress(); // the client, a child of this process, plays there
+        // The recording stands for the speaker: a null sink nobody listens to soon stops
+        // asking for samples.
+        ASSERT_TRUE(pulse.startRecording(&error)) << error.toStdString();
+    }
+
+    void TearDown() override
+    {
+        XvfbFixture::TearDown();
+        qunsetenv("PULSE_SERVER");
+    }
+
     // Hands of about ten seconds: a three-second countdown, cards a third of a second apart.
     TableSimProcess::Options simOptions() const override
     {
@@ -39,6 +60,8 @@ protected:
         options.betSeconds = 10;
         return options;
     }
+
+    PulseServer pulse;
 };
 
 TEST_F(TableSoundWindowTest, TheWindowKeepsAnsweringWhileTheTableSoundsPlay)
@@ -84,8 +107,7 @@ TEST_F(TableSoundWindowTest, TheWindowKeepsAnsweringWhileTheTableSoundsPlay)
     for (const char* loaded : {"加载声音完毕: dindin", "加载声音完毕: p_", "加载声音完毕: b_",
                                "加载声音完毕: w", "加载声音完毕: can_yf"})
         EXPECT_TRUE(log.contains(QString::fromUtf8(loaded))) << loaded << "\n" << log.toStdString();
-    // Without a sound device (a machine under Xvfb has none, as a rule) one line says so.
-    EXPECT_LE(log.count(QStringLiteral("sounds are silent")), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("sounds are silent"))) << log.toStdString();
 
     QElapsedTimer exit;
     exit.start();

@@ -1,7 +1,7 @@
 #pragma once
-// The program's sound backend: a handle, on the main thread, to a player over Qt
-// Multimedia on the sound thread (SoundThread). Every call returns at once; the
-// player's answers arrive later as this object's signals.
+// The program's sound backend: a handle, on the main thread, to a player on the
+// sound thread (SoundThread). Every call returns at once; the player's answers
+// arrive later as this object's signals.
 
 #include "SoundPlayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The playback backend behind rt::Sound: loads one sound file and plays it from
 // the start. The program uses MediaSoundPlayer, which hands the work to the sound
-// thread (SoundThread), where players over Qt Multimedia do it; tests install a
+// thread (SoundThread), where SoundOutput's players do it; tests install a
 // factory that makes fakes, so nothing needs a sound card. A player is used only
 // on the thread it lives on.
 
@@ -31,7 +31,7 @@ public:
 
     // A new backend from the installed factory, or a MediaSoundPlayer when none is installed.
     static std::unique_ptr<SoundPlayer> create();
-    // An empty factory restores Qt Multimedia.
+    // An empty factory restores MediaSoundPlayer.
     static void setFactory(Factory factory);
 
 signals:

@@ -1,13 +1,12 @@
 #include "SoundThread.h"
 
-#include "AudioFilePlayer.h"
 #include "MediaSoundPlayer.h"
+#include "SoundOutput.h"
+#include "SoundPlayer.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QThread>
 #include <QUrl>
@@ -44,15 +43,6 @@ struct Handle
     MediaSoundPlayer* player;
     quint32 starts = 0;
 };
-
-SoundThread::Backend qtMultimedia()
-{
-    return {[] {
-                return QMediaDevices::audioOutputs().isEmpty() ? QStringLiteral("no audio output device")
-                                                               : QString();
-            },
-            [] { return std::make_unique<AudioFilePlayer>(); }};
-}
 
 SoundThread::Backend& installedBackend()
 {
@@ -182,6 +172,8 @@ bool SoundThread::Service::shutdown(int waitMs)
         m_work.get(),
         [this] {
             m_played.clear();
+            if (m_backend.release)
+                m_backend.release();
             m_thread.quit();
         },
         Qt::QueuedConnection);
@@ -333,7 +325,7 @@ quint64 SoundThread::open(MediaSoundPlayer* handle, const QUrl& source)
         if (!std::exchange(endsWithApplication, true))
             qAddPostRoutine([] { shutdown(); });
         const Backend& backend = installedBackend();
-        running() = new Service(backend.createPlayer ? backend : qtMultimedia());
+        running() = new Service(backend.createPlayer ? backend : SoundOutput::backend());
     }
     return running()->open(handle, source);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The thread that owns the program's real sound players. Qt Multimedia may wait
-// on the audio system when a player opens, starts or stops (GStreamer waits for a
-// sink that never answers when there is no sound device or server), so none of
-// that runs on the main thread: MediaSoundPlayer hands its requests here and the
-// answers come back as queued calls.
+// The thread that owns the program's real sound players (SoundOutput's). Loading
+// the FFmpeg module and decoding a file take milliseconds, and a sound backend may
+// wait on the audio system, so none of that runs on the main thread:
+// MediaSoundPlayer hands its requests here and the answers come back as queued
+// calls.
 //
 // What the main thread asks of one player folds into its latest wish (playing or
 // not, and how many starts so far), so a backend that stalls falls behind by one
@@ -34,17 +34,19 @@ class SoundPlayer;
 class SoundThread
 {
 public:
-    // Both run on the sound thread.
+    // Each runs on the sound thread.
     struct Backend
     {
         // Why nothing can be heard (no output device), or empty.
         std::function<QString()> missingOutput;
         std::function<std::unique_ptr<SoundPlayer>()> createPlayer;
+        // As the thread ends, after its players are gone; may be empty.
+        std::function<void()> release;
     };
 
     static constexpr int kShutdownWaitMs = 1000;
 
-    // Replaces the backend (tests); an empty one restores Qt Multimedia. Ends the
+    // Replaces the backend (tests); an empty one restores SoundOutput's. Ends the
     // thread if it runs; the next player starts a new one with this backend.
     static void setBackend(Backend backend);
     // Releases every player on the thread and joins it. False when it has not ended

@@ -1,14 +1,10 @@
 #pragma once
-// The FFmpeg work of NetConnection and NetStream, behind an interface. FFmpeg and
-// the hundred libraries it brings cost tens of milliseconds when the process
-// starts, so they live in a module (tavrino-ffmpeg) that is loaded when the
-// first video connection is made, not linked into the program.
+// The FFmpeg work of NetConnection and NetStream, behind an interface, in the
+// program's FFmpeg module (FfmpegModule), loaded when the first video connection
+// is made.
 //
 // Every call blocks and runs on a NetWorker thread; interrupt (FFmpeg's
 // interrupt callback) ends a blocked call at once when it returns non-zero.
-// Only value types and interfaces cross into the module: no FFmpeg type and no
-// function of the program's own libraries, so the module needs nothing of the
-// program but Qt.
 
 #include <QByteArray>
 #include <QImage>
@@ -73,19 +69,12 @@ public:
     // Reads and decodes one play until it ends, fails or is interrupted.
     virtual void play(const PlayRequest& request, PlaySink& sink, Interrupt interrupt) = 0;
 
-    // Where the module is looked for: beside the program, then where the build put it,
-    // unless setModulePlaces named other places (an empty list: the default again).
-    // Main thread (it asks the application where the program is).
+    // The module's places, as FfmpegModule has them.
     static QStringList modulePlaces();
     static void setModulePlaces(const QStringList& places);
-    // Whether a module file is there to be loaded (it is not loaded here).
     static bool moduleInstalled();
-    // The backend of the module in places. The first call that finds it loads it, on
-    // whichever thread makes it (a worker, so that the main thread never waits for the
-    // dynamic loader); a call meanwhile waits for it, later ones return the same. Null
-    // when the module cannot be loaded, with the reason in error; the next call tries
-    // again (the module may have been put in place since). Once the process is ending
-    // none is loaded any more.
+    // The backend of the module in places, loaded by the first call (FfmpegModule::resolve);
+    // null when the module cannot be loaded, with the reason in error.
     static VideoBackend* instance(const QStringList& places, QString* error);
     // Loads the first of the module files in places that exists; null with the reason
     // in error when none gives a backend.
@@ -95,7 +84,6 @@ public:
 } // namespace rt
 
 // The module's entry point: the backend, which lives as long as the process. Its
-// name carries the interface's version, so a module built against another version
-// of this header (one left from an older build) is refused instead of called.
+// name carries the interface's version (see FfmpegModule).
 using TavrinoVideoBackendEntry = rt::VideoBackend* (*)();
 inline constexpr const char* kTavrinoVideoBackendEntry = "tavrino_video_backend_2";

@@ -118,7 +118,7 @@ TEST_F(SoundTest, DestroyedChannelsLeaveTheMixer)
     rt::SoundMixer::stopAll();
 }
 
-// The Qt Multimedia backend, on the real decoder: a compiled-in file loads and
+// The program's own backend, on the real decoder: a compiled-in file loads and
 // plays; a file that is not MP3 fails. Needs no sound card.
 TEST(MediaSoundTest, RealBackendLoadsACompiledInFile)
 {

@@ -7,6 +7,7 @@
 #include "support/EventRecorder.h"
 #include "support/FakeSoundOutput.h"
 #include "support/GTestPrinters.h"
+#include "support/QtWarnings.h"
 
 #include "sound/SoundFactory.h"
 
@@ -24,14 +25,6 @@ namespace {
 
 // Answers cross a thread; this only bounds a test of a fault.
 constexpr int kAnswerMs = 5000;
-
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtWarningMsg)
-        g_warnings << text;
-}
 
 QUrl file(const QString& name)
 {
@@ -158,8 +151,7 @@ TEST_P(SoundSilenceTest, EverySoundIsSilentAndOneLineSaysWhy)
     const SilenceCase& c = GetParam();
     output.setMissing(QString::fromUtf8(c.missing));
     output.failOnNextStart(QString::fromUtf8(c.failOnStart));
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    QtWarnings warnings;
 
     ASSERT_NO_FATAL_FAILURE(loadAll({"dindin", "yf_over", "button"}));
     for (const char* name : {"dindin", "yf_over", "button", "dindin"}) {
@@ -167,10 +159,9 @@ TEST_P(SoundSilenceTest, EverySoundIsSilentAndOneLineSaysWhy)
         // Each start is answered as played to its end at once.
         ASSERT_TRUE(QTest::qWaitFor([] { return rt::SoundMixer::playingCount() == 0; }, kAnswerMs)) << name;
     }
-    qInstallMessageHandler(previous);
 
     EXPECT_TRUE(output.started().isEmpty()) << output.started().join(' ').toStdString();
-    EXPECT_EQ(g_warnings, QStringList{QString::fromUtf8(c.line)});
+    EXPECT_EQ(warnings.all(), QStringList{QString::fromUtf8(c.line)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SoundSilenceTest,

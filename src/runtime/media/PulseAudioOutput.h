@@ -1,0 +1,48 @@
+#pragma once
+// The sound output over PulseAudio (or PipeWire's PulseAudio server): one
+// playback stream, opened once and kept running, that PulseAudio's own thread
+// fills from a PcmMixer whenever the server asks for samples, silence where
+// nothing plays. A sound then starts within one request of the server (about
+// kRequestMs), and a replay costs nothing but the mixing.
+//
+// Nothing here waits on the server: connecting, the stream's set-up and the
+// teardown are all asynchronous, so a server that stalls or dies never holds the
+// calling thread, and destroying the output ends at once. A server is never
+// started on the program's behalf. When there is none, or it fails or goes away,
+// failed() is emitted once with the reason; the output then stays silent.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace rt {
+
+class PcmMixer;
+
+class PulseAudioOutput : public QObject
+{
+    Q_OBJECT
+public:
+    // Signed 16-bit mono at AudioDecoder::kSampleRate, the mixer's format.
+    static constexpr int kLatencyMs = 50; // samples held by the server ahead of the speaker
+    static constexpr int kRequestMs = 10; // the least the server asks for at a time
+
+    // The mixer must outlive the output.
+    explicit PulseAudioOutput(PcmMixer& mixer, QObject* parent = nullptr);
+    ~PulseAudioOutput() override;
+
+    // Starts connecting to the audio server; false, with the reason in error, when
+    // that cannot even begin.
+    bool open(QString* error);
+
+signals:
+    // Emitted once, in this object's thread: nothing can be heard from now on.
+    void failed(const QString& reason);
+
+private:
+    struct Pulse;
+    std::unique_ptr<Pulse> d;
+};
+
+} // namespace rt
