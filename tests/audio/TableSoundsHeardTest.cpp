@@ -9,6 +9,7 @@
 #include "support/HeardSounds.h"
 #include "support/PulseServer.h"
 #include "support/TableSimProcess.h"
+#include "support/TableSounds.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -32,14 +33,6 @@ constexpr int kQuitMs = 1000;
 // A tap this long after a tick of the countdown neither cuts the tick's beginning
 // nor is cut by the next one.
 constexpr int kTapAfterTickMs = 400;
-
-QStringList tableSoundNames()
-{
-    QStringList names = {"button", "dindin", "yf_over", "can_yf", "w1", "w2", "w3"};
-    for (int n = 0; n <= 9; ++n)
-        names << QStringLiteral("p_%1").arg(n) << QStringLiteral("b_%1").arg(n);
-    return names;
-}
 
 class TableSoundsHeardTest : public ::testing::Test
 {

@@ -105,6 +105,9 @@ class Decoding
 {
 public:
     explicit Decoding(const QByteArray& file) : m_file{file} {}
+    ~Decoding() { av_channel_layout_uninit(&m_layout); }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
 
     bool run(std::vector<qint16>& out, QString* error)
     {
@@ -128,7 +131,7 @@ public:
         if (ret != AVERROR_EOF)
             return fail(error, QStringLiteral("cannot read: ") + ffmpegError(ret));
         avcodec_send_packet(m_codec.get(), nullptr);
-        if (!drain(frame.get(), out, error) || !convert(nullptr, 0, out, error))
+        if (!drain(frame.get(), out, error) || !convert(nullptr, out, error))
             return false;
         if (out.empty())
             return fail(error, QStringLiteral("no sound in it"));
@@ -176,8 +179,7 @@ private:
     {
         int ret = 0;
         while ((ret = avcodec_receive_frame(m_codec.get(), frame)) >= 0) {
-            const bool ok = convert(const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples, out,
-                                    error, frame);
+            const bool ok = convert(frame, out, error);
             av_frame_unref(frame);
             if (!ok)
                 return false;
@@ -187,24 +189,33 @@ private:
         return true;
     }
 
-    // Converts frames of the decoded format to the output's; null input flushes.
-    bool convert(const uint8_t** in, int count, std::vector<qint16>& out, QString* error,
-                 const AVFrame* frame = nullptr)
+    // Converts a decoded frame to the output's format; null flushes what waits.
+    bool convert(const AVFrame* frame, std::vector<qint16>& out, QString* error)
     {
+        if (frame && m_swr && !convertsFrom(*frame)) {
+            // MP3 frames carry their own rate and channels: a file may change them midway.
+            if (!convert(nullptr, out, error))
+                return false;
+            m_swr.reset();
+        }
         if (!m_swr) {
             if (!frame)
                 return true; // nothing was decoded
             SwrContext* swr = nullptr;
             AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-            AVChannelLayout in = frame->ch_layout; // the call's signature wants it writable
-            if (swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_S16, AudioDecoder::kSampleRate, &in,
+            av_channel_layout_uninit(&m_layout);
+            if (av_channel_layout_copy(&m_layout, &frame->ch_layout) < 0 ||
+                swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_S16, AudioDecoder::kSampleRate, &m_layout,
                                     AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
                 swr_init(swr) < 0) {
                 swr_free(&swr);
                 return fail(error, QStringLiteral("cannot convert its samples"));
             }
             m_swr.reset(swr);
+            m_format = frame->format;
+            m_rate = frame->sample_rate;
         }
+        const int count = frame ? frame->nb_samples : 0;
         const int room = swr_get_out_samples(m_swr.get(), count);
         if (room < 0)
             return fail(error, QStringLiteral("cannot convert its samples"));
@@ -213,11 +224,18 @@ private:
             return fail(error, QStringLiteral("longer than %1 s").arg(AudioDecoder::kMaxSeconds));
         out.resize(at + size_t(room));
         auto* dst = reinterpret_cast<uint8_t*>(out.data() + at);
+        const auto** in = frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr;
         const int made = swr_convert(m_swr.get(), &dst, room, in, count);
         if (made < 0)
             return fail(error, QStringLiteral("cannot convert its samples"));
         out.resize(at + size_t(made));
         return true;
+    }
+
+    bool convertsFrom(const AVFrame& frame) const
+    {
+        return frame.format == m_format && frame.sample_rate == m_rate &&
+               av_channel_layout_compare(&frame.ch_layout, &m_layout) == 0;
     }
 
     static bool fail(QString* error, const QString& text)
@@ -233,6 +251,10 @@ private:
     std::unique_ptr<AVFormatContext, InputDeleter> m_input;
     std::unique_ptr<AVCodecContext, CodecDeleter> m_codec;
     std::unique_ptr<SwrContext, SwrDeleter> m_swr;
+    // What m_swr converts from.
+    AVChannelLayout m_layout{};
+    int m_format = -1;
+    int m_rate = 0;
     int m_stream = -1;
 };
 

@@ -1,6 +1,9 @@
 // The sounds' decoder in the FFmpeg module: a compiled-in MP3 becomes the output's
-// samples, whole and audible; what is not an MP3 sound, or is too large, is
-// refused with a reason; a missing module is a reason too, never a crash.
+// samples, whole and audible, and so does every sound the table plays in both
+// sound languages; what is not an MP3 sound, or is too large, is refused with a
+// reason; a missing module is a reason too, never a crash.
+
+#include "support/TableSounds.h"
 
 #include "runtime/media/AudioDecoder.h"
 
@@ -51,6 +54,55 @@ TEST(AudioDecoderTest, ACompiledInSoundBecomesItsWholeAudibleSamples)
                                               [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
         EXPECT_GT(std::abs(*loudest), 32768 / 10) << "a word or a tone, not silence";
     }
+}
+
+// MP3 frames carry their own rate and channels, so one file may change them midway:
+// every part is converted from what it is, none read as the part before it.
+TEST(AudioDecoderTest, AFileThatChangesItsRateAndChannelsMidwayKeepsEveryPartsLength)
+{
+    rt::AudioDecoder* d = decoder();
+    ASSERT_NE(d, nullptr);
+    QFile stereo(QStringLiteral(TAVRINO_SOURCE_DIR "/tests/fixtures/tone-44k-stereo.mp3"));
+    ASSERT_TRUE(stereo.open(QIODevice::ReadOnly));
+    const QByteArray first = stereo.readAll();                                  // 44.1 kHz, two channels
+    const QByteArray second = resource(QStringLiteral("/sound/zh/dindin.mp3")); // 22.05 kHz, one
+    QString error;
+    const size_t firstAlone = d->decode(first, &error).size();
+    const size_t secondAlone = d->decode(second, &error).size();
+    ASSERT_GT(firstAlone, 0u);
+    ASSERT_GT(secondAlone, 0u);
+    const std::vector<qint16> both = d->decode(first + second, &error);
+    // The joint adds at most the second file's header frame and padding, a tenth of a
+    // second or so; a part read at the other part's rate would be half or twice as long.
+    EXPECT_NEAR(double(both.size()), double(firstAlone + secondAlone), rt::AudioDecoder::kSampleRate * 0.15)
+        << error.toStdString();
+}
+
+TEST(AudioDecoderTest, EveryTableSoundIsCompiledInAndAudibleInBothLanguages)
+{
+    rt::AudioDecoder* d = decoder();
+    ASSERT_NE(d, nullptr);
+    // A chip's click is the shortest, a spoken result the longest.
+    constexpr double kMinSeconds = 0.05;
+    constexpr double kMaxSeconds = 4.0;
+    int files = 0;
+    for (const char* lang : {"zh", "en"}) {
+        for (const QString& name : tableSoundNames()) {
+            const QString path = QStringLiteral("/sound/%1/%2.mp3").arg(QString::fromLatin1(lang), name);
+            SCOPED_TRACE(path.toStdString());
+            QString error;
+            const std::vector<qint16> samples = d->decode(resource(path), &error);
+            ASSERT_FALSE(samples.empty()) << error.toStdString();
+            const double seconds = double(samples.size()) / rt::AudioDecoder::kSampleRate;
+            EXPECT_GT(seconds, kMinSeconds);
+            EXPECT_LT(seconds, kMaxSeconds);
+            const auto loudest = std::max_element(
+                samples.begin(), samples.end(), [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
+            EXPECT_GT(std::abs(*loudest), 32768 / 20) << "a word or a tone, not silence";
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 54);
 }
 
 TEST(AudioDecoderTest, WhatIsNoMp3SoundOrTooLargeIsRefusedWithAReason)
