@@ -20,23 +20,25 @@ const QString kMask = QStringLiteral("******");
 
 // url with its user information ("user:password@") and its query or fragment masked:
 // any of them may hold a credential. A password may hold '@', '/', '?' or '#' as
-// typed, so the user information runs to the last '@'; an '@' in a path or query
-// then hides more than it needs to, never less.
+// typed, so the user information runs to the last '@'. Where a '?' or '#' comes
+// before that '@', the text cannot tell a password's '?' from a query's '@': all
+// after "//" is hidden then, more than needed rather than less.
 QString maskedUrl(const QString& url)
 {
     static const QRegularExpression kSchemeAndSlashes(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*:)?//"));
     const QRegularExpressionMatch scheme = kSchemeAndSlashes.match(url);
     const qsizetype authority = scheme.hasMatch() ? scheme.capturedEnd() : 0;
-    QString out = url;
-    qsizetype host = authority;
-    if (const qsizetype at = out.lastIndexOf(QLatin1Char('@')); at >= authority) {
+    qsizetype query = -1;
+    for (qsizetype i = authority; i < url.size() && query < 0; ++i) {
+        if (url[i] == QLatin1Char('?') || url[i] == QLatin1Char('#'))
+            query = i;
+    }
+    const qsizetype at = url.lastIndexOf(QLatin1Char('@'));
+    if (at >= authority && query >= 0 && query < at)
+        return url.left(authority) + kMask;
+    QString out = query >= 0 ? url.left(query + 1) + kMask : url;
+    if (at >= authority)
         out.replace(authority, at - authority, kMask);
-        host = authority + kMask.size() + 1;
-    }
-    for (qsizetype i = host; i < out.size(); ++i) {
-        if (out[i] == QLatin1Char('?') || out[i] == QLatin1Char('#'))
-            return out.left(i + 1) + kMask;
-    }
     return out;
 }
 

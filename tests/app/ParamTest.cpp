@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -82,15 +84,21 @@ TEST(AppSettings, TheSummaryMasksEveryCredentialInAUrl)
         {"web-host", "usr:pw9@h.test", "web-host=******@h.test"},
         {"web-host", "//usr:pw9@h.test/", "web-host=//******@h.test/"},
         // A password as typed, with the characters that end a host in it.
-        {"web-host", "http://usr:pw9#x@h.test/", "web-host=http://******@h.test/"},
-        {"web-host", "http://usr:pw9?x@h.test/", "web-host=http://******@h.test/"},
         {"web-host", "http://usr:pw9/x@h.test/", "web-host=http://******@h.test/"},
         {"web-host", "http://usr:pw9://x@h.test/", "web-host=http://******@h.test/"},
         {"web-host", "http://usr@b:pw9@h.test/", "web-host=http://******@h.test/"},
         // Any '@' may end a password: one in a path or query hides what comes before it.
         {"member-host", "http://usr@b:pw9@w.test/x@y", "member-host=http://******@y"},
         {"member-host", "http://w.test/x@y", "member-host=http://******@y"},
-        {"config-url", "http://h.test/?mail=usr@x.test", "config-url=http://******@x.test"},
+        // A '?' or '#' before an '@': a password's, or a query's '@'? All after "//" is hidden.
+        {"web-host", "http://usr:pw9#x@h.test/", "web-host=http://******"},
+        {"web-host", "http://usr:pw9?x@h.test/", "web-host=http://******"},
+        {"config-url", "http://h.test/?mail=usr@x.test", "config-url=http://******"},
+        {"config-url", "http://h.test/cfg?mail=a@x.test&token=s3cret", "config-url=http://******"},
+        {"config-url", "http://h.test/cfg#a@b&token=s3cret", "config-url=http://******"},
+        {"config-url", "http://usr:pw9@h.test/cfg?mail=a@x.test&token=s3cret", "config-url=http://******"},
+        {"config-url", "//h.test/c?u=a@b;k=s3cret", "config-url=//******"},
+        {"config-url", "h.test/c?u=a@b;k=s3cret", "config-url=******"},
         // Nothing to hide: shown as it is.
         {"web-host", "http://games.test:8080", "web-host=http://games.test:8080"},
         {"web-host", "//games.test/base/", "web-host=//games.test/base/"},
@@ -103,8 +111,59 @@ TEST(AppSettings, TheSummaryMasksEveryCredentialInAUrl)
         settings.load({}, {}, {QStringLiteral("--") + c.key, c.value});
         const QString summary = settings.describe();
         EXPECT_TRUE(summary.split(QStringLiteral(", ")).contains(c.shown)) << summary.toStdString();
-        for (const char* secret : {"usr", "pw9", "s3cret", "letmein"})
+        for (const char* secret : {"usr", "pw9", "s3cret", "letmein", "x.test"})
             EXPECT_FALSE(summary.contains(secret)) << summary.toStdString();
+    }
+}
+
+// URLs built from random pieces, each secret piece made of its marker and the
+// characters that end a host, in every order: no marker of a user, a password, a
+// query or a fragment may be shown.
+TEST(AppSettings, TheSummaryShowsNothingOfAnyPasswordQueryOrFragment)
+{
+    std::mt19937 random(2812);
+    const auto pick = [&random](const std::vector<QString>& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+    };
+    const auto chance = [&random] { return std::bernoulli_distribution(0.5)(random); };
+    // marker, then a few of the given characters each followed by the marker again
+    const auto piece = [&](const QString& marker, const std::vector<QString>& specials) {
+        QString out = marker;
+        for (int n = std::uniform_int_distribution<int>(0, 3)(random); n > 0; --n)
+            out += pick(specials) + marker;
+        return out;
+    };
+    const std::vector<QString> ends = {"@", "/", "?", "#", ":", "&", "="};
+    for (int i = 0; i < 3000; ++i) {
+        QString url = pick({"http://", "https://", "//", ""});
+        QStringList secrets;
+        const int userInfo = std::uniform_int_distribution<int>(0, 3)(random); // none, user, password, both
+        if (userInfo & 1) {
+            url += piece("uSRk", {"@", ".", "-"});
+            secrets << "uSRk";
+        }
+        if (userInfo & 2) {
+            url += (userInfo & 1 ? ":" : "") + piece("pWDk", ends);
+            secrets << "pWDk";
+        }
+        if (userInfo)
+            url += "@";
+        url += pick({"h.test", "h.test:8080", "10.0.0.1"});
+        if (chance())
+            url += "/" + piece("pATh", {"/", "@", ":", "."});
+        if (chance()) {
+            url += "?" + piece("qRYk", ends);
+            secrets << "qRYk";
+        }
+        if (chance()) {
+            url += "#" + piece("fRGk", ends);
+            secrets << "fRGk";
+        }
+        AppSettings settings;
+        settings.load({}, {}, {QStringLiteral("--config-url"), url});
+        const QString summary = settings.describe();
+        for (const QString& secret : std::as_const(secrets))
+            ASSERT_FALSE(summary.contains(secret)) << url.toStdString() << " as " << summary.toStdString();
     }
 }
 
