@@ -3,7 +3,8 @@
 // sound service as the table plays them, on a real audio server (a private
 // PulseAudio with a null sink as its speaker), until the output has handed the
 // sound's first sample to the server. Each play is timed on its own, a few tenths
-// of a second apart as at a table; median and 90th percentile are the counters
+// of a second apart as at a table, or after a silence long enough for the output
+// to have corked its stream; median and 90th percentile are the counters
 // "median_ms" and "p90_ms". Needs pulseaudio (scripts/install-deps).
 
 #include "sound/SoundFactory.h"
@@ -39,7 +40,8 @@ qint64 nowNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-void BM_PlaySoundToFirstSample(benchmark::State& state)
+// silenceMs: untimed pause before each play; 0 for a few tenths of a second.
+void BM_PlaySoundToFirstSample(benchmark::State& state, int silenceMs)
 {
     if (!PulseServer::installed()) {
         state.SkipWithError("pulseaudio is not installed");
@@ -93,7 +95,7 @@ void BM_PlaySoundToFirstSample(benchmark::State& state)
         state.SetIterationTime(seconds);
         ms.push_back(seconds * 1000);
         // Untimed: the next sound comes a few tenths of a second later, as at a table.
-        QDeadlineTimer gap(200 + played % 3 * 100);
+        QDeadlineTimer gap(silenceMs ? silenceMs : 200 + played % 3 * 100);
         while (!gap.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -109,6 +111,13 @@ void BM_PlaySoundToFirstSample(benchmark::State& state)
     state.counters["max_ms"] = ms.back();
 }
 
-BENCHMARK(BM_PlaySoundToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_CAPTURE(BM_PlaySoundToFirstSample, at_a_table, 0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(BM_PlaySoundToFirstSample, after_5s_of_silence, 5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12);
 
 } // namespace

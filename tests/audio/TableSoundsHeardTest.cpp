@@ -5,11 +5,11 @@
 // server stalls for ten seconds and goes on (sounds must come back), and then
 // dies (the client stays at the table, says so once, and still quits at once).
 
+#include "sound/SoundFactory.h"
 #include "support/DrivenApp.h"
 #include "support/HeardSounds.h"
 #include "support/PulseServer.h"
 #include "support/TableSimProcess.h"
-#include "support/TableSounds.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ protected:
         QString error;
         ASSERT_TRUE(pulse.start(&error)) << error.toStdString();
         pulse.exportAddress(); // the client, a child of this process, plays there
-        ASSERT_TRUE(heard.load(tableSoundNames(), &error)) << error.toStdString();
+        ASSERT_TRUE(heard.load(SoundFactory::tableSounds(), &error)) << error.toStdString();
         TableSimProcess::Options options;
         options.speed = 1;
         options.betSeconds = 10;

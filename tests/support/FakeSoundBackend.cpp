@@ -2,11 +2,14 @@
 
 FakeSoundBackend::FakeSoundBackend()
 {
-    rt::SoundPlayer::setFactory([this] {
-        auto player = std::make_unique<FakeSoundPlayer>();
-        m_players.emplace_back(player.get());
-        return player;
-    });
+    rt::SoundPlayer::setFactory(
+        [this] {
+            auto player = std::make_unique<FakeSoundPlayer>();
+            player->playingWhenMade = playingCount();
+            m_players.emplace_back(player.get());
+            return player;
+        },
+        [this](const QList<QUrl>& sources) { m_prefetched.push_back(sources); });
 }
 
 FakeSoundBackend::~FakeSoundBackend()

@@ -131,6 +131,7 @@ FakeSoundOutput::FakeSoundOutput() : m_state(std::make_shared<State>())
                                      return state->missing;
                                  },
                                  [state] { return std::make_unique<FakeThreadPlayer>(state); },
+                                 {},
                                  {}});
 }
 

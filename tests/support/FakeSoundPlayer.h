@@ -30,6 +30,8 @@ public:
     }
 
     QUrl source;
+    // How many other players were playing when the backend made this one.
+    int playingWhenMade = 0;
     int starts = 0;
     int stops = 0;
     bool playing = false;

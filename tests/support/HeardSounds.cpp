@@ -74,24 +74,33 @@ std::pair<double, qsizetype> bestMatch(const Phase& r, const std::vector<float>&
 
 HeardSounds::HeardSounds(const QString& folder) : m_folder(folder) {}
 
+bool HeardSounds::decodeFile(const QString& name, int rate, QByteArray* samples, QString* error) const
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                  QDir(m_folder).filePath(name + QStringLiteral(".mp3")), QStringLiteral("-f"),
+                  QStringLiteral("s16le"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
+                  QString::number(rate), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg cannot decode ") + name + QStringLiteral(": ") +
+                 QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        return false;
+    }
+    *samples = ffmpeg.readAllStandardOutput();
+    return true;
+}
+
 bool HeardSounds::load(const QStringList& names, QString* error)
 {
     for (const QString& name : names) {
         if (m_templates.contains(name))
             continue;
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                      QDir(m_folder).filePath(name + QStringLiteral(".mp3")), QStringLiteral("-f"),
-                      QStringLiteral("s16le"), QStringLiteral("-ac"), QStringLiteral("1"),
-                      QStringLiteral("-ar"), QString::number(kDecodeRate), QStringLiteral("-")});
-        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) {
-            *error = QStringLiteral("ffmpeg cannot decode ") + name + QStringLiteral(": ") +
-                     QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        QByteArray samples;
+        if (!decodeFile(name, kDecodeRate, &samples, error))
             return false;
-        }
         const qsizetype length = kDecodeRate / kDecimation * kTemplateMs / 1000;
-        std::vector<float> t = decimated(ffmpeg.readAllStandardOutput(), 0, length);
+        std::vector<float> t = decimated(samples, 0, length);
         if (qsizetype(t.size()) < length) {
             *error = name + QStringLiteral(" is shorter than the part looked for");
             return false;
@@ -145,6 +154,34 @@ std::vector<HeardSounds::Found> HeardSounds::find(const std::vector<Start>& star
     std::sort(delays.begin(), delays.end());
     m_usualDelayMs = delays.empty() ? 0 : delays[delays.size() / 2];
     return found;
+}
+
+qsizetype HeardSounds::position(const Found& found, int rate, qint64 recordingStartMs)
+{
+    return qsizetype(
+        std::llround((double(found.start.atMs - recordingStartMs) + found.delayMs) * rate / 1000.0));
+}
+
+double HeardSounds::levelDb(const QByteArray& s16, qsizetype from, qsizetype count)
+{
+    const auto* samples = reinterpret_cast<const qint16*>(s16.constData());
+    const qsizetype end = std::min(from + count, s16.size() / 2);
+    from = std::max<qsizetype>(from, 0);
+    double sum = 0;
+    for (qsizetype i = from; i < end; ++i)
+        sum += double(samples[i]) * samples[i];
+    if (end <= from || sum == 0)
+        return -200;
+    return 10 * std::log10(sum / double(end - from) / (32768.0 * 32768.0));
+}
+
+int HeardSounds::audibleMs(const QByteArray& s16, int rate)
+{
+    const qsizetype slice = rate / 100;
+    int ms = 0;
+    for (qsizetype at = 0; at + slice <= s16.size() / 2; at += slice)
+        ms += levelDb(s16, at, slice) > kAudibleDb ? 10 : 0;
+    return ms;
 }
 
 HeardCount countHeard(const std::vector<HeardSounds::Found>& found)

@@ -48,6 +48,20 @@ public:
     // The median delay from a start to the speaker of what the last find() heard, in ms.
     double usualDelayMs() const { return m_usualDelayMs; }
 
+    // Where in the recording (a sample index) the found start's file begins.
+    static qsizetype position(const Found& found, int rate, qint64 recordingStartMs);
+
+    // The whole file of name as signed 16-bit mono samples at rate; false with the
+    // reason in error.
+    bool decodeFile(const QString& name, int rate, QByteArray* samples, QString* error) const;
+
+    // The level of samples [from, from + count) of a recording, in dB of full scale
+    // (-200 for digital silence or an empty range).
+    static double levelDb(const QByteArray& s16, qsizetype from, qsizetype count);
+    // How long in all something is heard in a recording, by 10 ms slices above kAudibleDb.
+    static constexpr double kAudibleDb = -45;
+    static int audibleMs(const QByteArray& s16, int rate);
+
 private:
     QString m_folder;
     QHash<QString, std::vector<float>> m_templates; // decimated, kTemplateMs long

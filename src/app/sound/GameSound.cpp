@@ -11,10 +11,15 @@ GameSound::GameSound(const QString& soundName, QObject* parent)
 
 void GameSound::startLoad(const QString& language)
 {
-    request = QUrl(PATH + language + QLatin1Char('/') + name + QStringLiteral(".mp3"));
+    request = requestFor(language, name);
     addEventListener(COMPLETE, this, [this](rt::Event& e) { completeHandler(e); });
     addEventListener(IO_ERROR, this, [this](rt::Event& e) { ioErrorHandler(e); });
     load(request);
+}
+
+QUrl GameSound::requestFor(const QString& language, const QString& soundName) const
+{
+    return QUrl(PATH + language + QLatin1Char('/') + soundName + QStringLiteral(".mp3"));
 }
 
 rt::SoundChannel* GameSound::play(double, int)

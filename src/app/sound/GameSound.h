@@ -25,6 +25,8 @@ public:
     explicit GameSound(const QString& name, QObject* parent = nullptr);
 
     virtual void startLoad(const QString& language);
+    // The file of the named sound in a language folder, as this sound's is found.
+    QUrl requestFor(const QString& language, const QString& soundName) const;
     // Starts from the beginning, once, when loaded; null before. The arguments are not used.
     rt::SoundChannel* play(double startTime = 0, int loops = 0) override;
 

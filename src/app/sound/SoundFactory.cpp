@@ -13,9 +13,10 @@ void SoundFactory::playSound(const QString& name)
 {
     if (!soundOn)
         return;
+    // Before the sound is made: its making must not put anything ahead of the stop.
+    rt::SoundMixer::stopAll();
     GameSound* sound = gameSound(soundlang, name);
     s_latest = sound;
-    rt::SoundMixer::stopAll();
     sound->play();
 }
 
@@ -38,7 +39,24 @@ GameSound* SoundFactory::gameSound(const QString& language, const QString& name)
     }
     auto sound = std::make_unique<GameSound>(name);
     sound->startLoad(language);
+    if (!s_prefetched.contains(language)) {
+        s_prefetched << language;
+        QList<QUrl> files;
+        for (const QString& other : tableSounds())
+            files << sound->requestFor(language, other);
+        rt::Sound::prefetch(files);
+    }
     return sounds.emplace(key, std::move(sound)).first->second.get();
+}
+
+QStringList SoundFactory::tableSounds()
+{
+    QStringList names = {QStringLiteral("button"), QStringLiteral("dindin"), QStringLiteral("yf_over"),
+                         QStringLiteral("can_yf"), QStringLiteral("w1"),     QStringLiteral("w2"),
+                         QStringLiteral("w3")};
+    for (int points = 0; points <= 9; ++points)
+        names << QStringLiteral("p_%1").arg(points) << QStringLiteral("b_%1").arg(points);
+    return names;
 }
 
 void SoundFactory::loadCompleted(GameSound& sound)
@@ -57,6 +75,7 @@ void SoundFactory::delayPlay(const QString& name, double delayMs)
 void SoundFactory::reset()
 {
     s_latest = nullptr;
+    s_prefetched.clear();
     sounds.clear();
     soundOn = true;
     soundlang.clear();

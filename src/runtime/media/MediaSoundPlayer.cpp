@@ -25,4 +25,9 @@ void MediaSoundPlayer::stop()
     SoundThread::stop(m_id);
 }
 
+void MediaSoundPlayer::prefetch(const QList<QUrl>& sources)
+{
+    SoundThread::prefetch(sources);
+}
+
 } // namespace rt

@@ -18,6 +18,9 @@ public:
     void start() override;
     void stop() override;
 
+    // Has the sound thread decode these files ahead of need.
+    static void prefetch(const QList<QUrl>& sources);
+
 private:
     quint64 m_id = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <utility>
 
 namespace rt {
 
@@ -15,7 +16,9 @@ qint64 steadyNs()
 }
 } // namespace
 
-PcmMixer::PcmMixer(Ended ended, Clock clock) : m_ended(std::move(ended)), m_clock(clock ? clock : steadyNs) {}
+PcmMixer::PcmMixer(Ended ended, Clock clock)
+    : m_ended(std::move(ended)), m_clock(clock ? clock : steadyNs), m_silentSinceNs(m_clock())
+{}
 
 quint64 PcmMixer::start(quint64 voice, Samples samples)
 {
@@ -29,21 +32,32 @@ quint64 PcmMixer::start(quint64 voice, Samples samples)
     it->samples = std::move(samples);
     it->pos = 0;
     it->startedNs = now;
+    m_silentSinceNs.reset();
     return it->start;
 }
 
 void PcmMixer::stop(quint64 voice)
 {
+    const qint64 now = m_clock();
     std::lock_guard lock(m_mutex);
     m_voices.erase(
         std::remove_if(m_voices.begin(), m_voices.end(), [voice](const Voice& v) { return v.id == voice; }),
         m_voices.end());
+    if (m_voices.empty() && !m_silentSinceNs)
+        m_silentSinceNs = now;
 }
 
 int PcmMixer::playing() const
 {
     std::lock_guard lock(m_mutex);
     return int(m_voices.size());
+}
+
+qint64 PcmMixer::silentNs() const
+{
+    const qint64 now = m_clock();
+    std::lock_guard lock(m_mutex);
+    return m_silentSinceNs ? now - *m_silentSinceNs : 0;
 }
 
 void PcmMixer::setFirstSampleHook(FirstSample hook)
@@ -61,9 +75,15 @@ void PcmMixer::mix(qint16* out, size_t count)
     {
         const qint64 now = m_clock();
         std::lock_guard lock(m_mutex);
+        const bool stalled = now - std::exchange(m_lastMixNs, now) > kStaleMs * 1000000;
         firstSample = m_firstSample;
         for (auto it = m_voices.begin(); it != m_voices.end();) {
             Voice& v = *it;
+            if (v.pos > 0 && stalled) {
+                ended.emplace_back(v.id, v.start);
+                it = m_voices.erase(it);
+                continue;
+            }
             if (v.pos == 0) {
                 const qint64 waited = now - v.startedNs;
                 if (waited > kStaleMs * 1000000) {
@@ -89,6 +109,8 @@ void PcmMixer::mix(qint16* out, size_t count)
                 ++it;
             }
         }
+        if (m_voices.empty() && !m_silentSinceNs)
+            m_silentSinceNs = now;
     }
     for (const auto& [voice, waited] : begun)
         firstSample(voice, waited);

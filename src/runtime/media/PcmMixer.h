@@ -7,13 +7,16 @@
 //
 // A sound whose first samples have not gone out within kStaleMs of its start
 // (the audio system stalled meanwhile) is dropped, not played late: a tick of
-// the countdown or a spoken result seconds after its moment would mislead.
+// the countdown or a spoken result seconds after its moment would mislead. For
+// the same reason a sound under way ends (reported ended) when the audio system
+// has taken no samples for more than kStaleMs: its rest would come late.
 
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -40,6 +43,9 @@ public:
     quint64 start(quint64 voice, Samples samples);
     void stop(quint64 voice);
     int playing() const;
+    // How long nothing has played, by the mixer's clock: since the last sound ended
+    // (was mixed to its end, or stopped) or since the mixer was made; 0 while one plays.
+    qint64 silentNs() const;
 
     // Fills out with the next count samples of every voice, mixed.
     void mix(qint16* out, size_t count);
@@ -61,6 +67,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Voice> m_voices;
     quint64 m_lastStart = 0;
+    qint64 m_lastMixNs = 0; // when samples were last taken; a voice under way was mixed then
+    std::optional<qint64> m_silentSinceNs;
     FirstSample m_firstSample;
 };
 

@@ -20,6 +20,8 @@ struct PulseAudioOutput::Pulse
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writable(pa_stream* stream, size_t bytes, void* self);
+    void write(size_t bytes);
+    void cork(bool on);
     void openStream();
     void fail(const QString& reason);
     QString serverError() const;
@@ -31,6 +33,7 @@ struct PulseAudioOutput::Pulse
     pa_stream* stream = nullptr;
     bool connected = false; // the server answered once
     bool failedOnce = false;
+    bool corked = false;
 };
 
 namespace {
@@ -99,15 +102,33 @@ void PulseAudioOutput::Pulse::streamChanged(pa_stream* stream, void* self)
         d->fail(QStringLiteral("the audio output failed (%1)").arg(d->serverError()));
 }
 
-void PulseAudioOutput::Pulse::writable(pa_stream* stream, size_t bytes, void* self)
+void PulseAudioOutput::Pulse::writable(pa_stream*, size_t bytes, void* self)
 {
     auto* d = static_cast<Pulse*>(self);
+    // A corked stream's request waits: the sound that wakes it answers it.
+    if (!d->corked)
+        d->write(bytes);
+}
+
+void PulseAudioOutput::Pulse::write(size_t bytes)
+{
     void* data = nullptr;
     if (pa_stream_begin_write(stream, &data, &bytes) < 0 || !data)
         return;
     bytes -= bytes % sizeof(qint16);
-    d->mixer.mix(static_cast<qint16*>(data), bytes / sizeof(qint16));
+    mixer.mix(static_cast<qint16*>(data), bytes / sizeof(qint16));
     pa_stream_write(stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
+    // Asked after the mix: a sound started since is seen here, or its wake() comes
+    // after this, as it needs the lock held now.
+    if (mixer.silentNs() >= qint64(kCorkAfterSilenceMs) * 1000000)
+        cork(true);
+}
+
+void PulseAudioOutput::Pulse::cork(bool on)
+{
+    corked = on;
+    if (pa_operation* op = pa_stream_cork(stream, on ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 PulseAudioOutput::PulseAudioOutput(PcmMixer& mixer, QObject* parent)
@@ -134,6 +155,21 @@ PulseAudioOutput::~PulseAudioOutput()
     pa_threaded_mainloop_unlock(d->loop);
     pa_threaded_mainloop_stop(d->loop);
     pa_threaded_mainloop_free(d->loop);
+}
+
+void PulseAudioOutput::wake()
+{
+    if (!d->loop)
+        return;
+    pa_threaded_mainloop_lock(d->loop);
+    if (d->corked && d->stream && pa_stream_get_state(d->stream) == PA_STREAM_READY) {
+        // The sound goes in first, so the server has it the moment it runs the stream.
+        const size_t free = pa_stream_writable_size(d->stream);
+        if (free != size_t(-1) && free > 0)
+            d->write(free);
+        d->cork(false);
+    }
+    pa_threaded_mainloop_unlock(d->loop);
 }
 
 bool PulseAudioOutput::open(QString* error)

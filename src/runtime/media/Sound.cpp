@@ -43,6 +43,18 @@ void Sound::setBaseUrl(const QUrl& url)
     base() = url;
 }
 
+void Sound::prefetch(const QList<QUrl>& urls)
+{
+    QList<QUrl> files;
+    for (const QUrl& url : urls) {
+        const QUrl file = base().resolved(url);
+        if (fileExists(file))
+            files << file;
+    }
+    if (!files.isEmpty())
+        SoundPlayer::prefetch(files);
+}
+
 void Sound::load(const QUrl& url)
 {
     if (m_state != State::Empty)

@@ -41,6 +41,9 @@ public:
 
     static QUrl baseUrl();
     static void setBaseUrl(const QUrl& base);
+    // Has the backend decode these files (resolved as load() does) ahead of need, so
+    // that a sound loading one of them later is ready at once.
+    static void prefetch(const QList<QUrl>& urls);
 
 private:
     void reportError(const QString& text);

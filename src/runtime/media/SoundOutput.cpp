@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -59,8 +61,11 @@ public:
 
     void start() override
     {
-        if (m_samples)
-            m_start = m_output.m_mixer.start(m_voice, m_samples);
+        if (!m_samples)
+            return;
+        m_start = m_output.m_mixer.start(m_voice, m_samples);
+        if (m_output.m_output)
+            m_output.m_output->wake();
     }
 
     void stop() override { m_output.m_mixer.stop(m_voice); }
@@ -75,22 +80,12 @@ public:
 private:
     void decode(const QUrl& source)
     {
-        QFile file(filePath(source));
-        if (!file.open(QIODevice::ReadOnly)) {
-            emit failed(QStringLiteral("cannot open ") + source.toString());
-            return;
-        }
         QString error;
-        AudioDecoder* decoder = AudioDecoder::instance(m_output.m_modulePlaces, &error);
-        std::vector<qint16> samples;
-        if (decoder)
-            samples = decoder->decode(file.read(AudioDecoder::kMaxFileBytes + 1), &error);
-        if (samples.empty()) {
-            emit failed(source.toString() + QStringLiteral(": ") + error);
-            return;
-        }
-        m_samples = std::make_shared<const std::vector<qint16>>(std::move(samples));
-        emit loaded();
+        m_samples = m_output.samples(source, &error);
+        if (m_samples)
+            emit loaded();
+        else
+            emit failed(error);
     }
 
     SoundOutput& m_output;
@@ -125,7 +120,7 @@ SoundThread::Backend SoundOutput::backend()
         return **output;
     };
     return {[made] { return made().open(); }, [made] { return made().createPlayer(); },
-            [output] { output->reset(); }};
+            [output] { output->reset(); }, [made](const QList<QUrl>& sources) { made().prefetch(sources); }};
 }
 
 QString SoundOutput::open()
@@ -144,6 +139,51 @@ std::unique_ptr<SoundPlayer> SoundOutput::createPlayer()
 {
     open();
     return std::make_unique<Player>(*this, ++m_lastVoice);
+}
+
+void SoundOutput::prefetch(const QList<QUrl>& sources)
+{
+    const bool idle = m_ahead.empty();
+    for (const QUrl& source : sources) {
+        if (!m_decoded.contains(source) && std::find(m_ahead.begin(), m_ahead.end(), source) == m_ahead.end())
+            m_ahead.push_back(source);
+    }
+    if (idle && !m_ahead.empty())
+        QMetaObject::invokeMethod(this, &SoundOutput::decodeAhead, Qt::QueuedConnection);
+}
+
+void SoundOutput::decodeAhead()
+{
+    if (m_ahead.empty())
+        return;
+    const QUrl source = m_ahead.front();
+    m_ahead.pop_front();
+    QString error;
+    samples(source, &error); // a file that cannot be decoded is reported when a sound loads it
+    if (!m_ahead.empty())
+        QMetaObject::invokeMethod(this, &SoundOutput::decodeAhead, Qt::QueuedConnection);
+}
+
+PcmMixer::Samples SoundOutput::samples(const QUrl& source, QString* error)
+{
+    if (const auto it = m_decoded.constFind(source); it != m_decoded.constEnd())
+        return *it;
+    QFile file(filePath(source));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + source.toString();
+        return {};
+    }
+    AudioDecoder* decoder = AudioDecoder::instance(m_modulePlaces, error);
+    std::vector<qint16> decoded;
+    if (decoder)
+        decoded = decoder->decode(file.read(AudioDecoder::kMaxFileBytes + 1), error);
+    if (decoded.empty()) {
+        *error = source.toString() + QStringLiteral(": ") + *error;
+        return {};
+    }
+    auto shared = std::make_shared<const std::vector<qint16>>(std::move(decoded));
+    m_decoded.insert(source, shared);
+    return shared;
 }
 
 void SoundOutput::setFirstSampleHook(PcmMixer::FirstSample hook)

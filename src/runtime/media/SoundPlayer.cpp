@@ -10,6 +10,12 @@ SoundPlayer::Factory& factory()
     static SoundPlayer::Factory f;
     return f;
 }
+
+SoundPlayer::Prefetch& prefetcher()
+{
+    static SoundPlayer::Prefetch p;
+    return p;
+}
 } // namespace
 
 SoundPlayer::~SoundPlayer() = default;
@@ -21,9 +27,18 @@ std::unique_ptr<SoundPlayer> SoundPlayer::create()
     return std::make_unique<MediaSoundPlayer>();
 }
 
-void SoundPlayer::setFactory(Factory f)
+void SoundPlayer::prefetch(const QList<QUrl>& sources)
+{
+    if (!factory())
+        MediaSoundPlayer::prefetch(sources);
+    else if (prefetcher())
+        prefetcher()(sources);
+}
+
+void SoundPlayer::setFactory(Factory f, Prefetch p)
 {
     factory() = std::move(f);
+    prefetcher() = std::move(p);
 }
 
 } // namespace rt

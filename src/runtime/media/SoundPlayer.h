@@ -5,6 +5,7 @@
 // factory that makes fakes, so nothing needs a sound card. A player is used only
 // on the thread it lives on.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +21,7 @@ class SoundPlayer : public QObject
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<SoundPlayer>()>;
+    using Prefetch = std::function<void(const QList<QUrl>& sources)>;
 
     ~SoundPlayer() override;
 
@@ -31,8 +33,11 @@ public:
 
     // A new backend from the installed factory, or a MediaSoundPlayer when none is installed.
     static std::unique_ptr<SoundPlayer> create();
+    // Has the backend decode these files ahead of need: MediaSoundPlayer's, or the
+    // installed factory's prefetch (none unless given).
+    static void prefetch(const QList<QUrl>& sources);
     // An empty factory restores MediaSoundPlayer.
-    static void setFactory(Factory factory);
+    static void setFactory(Factory factory, Prefetch prefetch = {});
 
 signals:
     void loaded();

@@ -62,6 +62,7 @@ public:
     void start(quint64 id);
     void stop(quint64 id);
     void close(quint64 id);
+    void prefetch(const QList<QUrl>& sources);
     bool shutdown(int waitMs);
 
 private:
@@ -144,6 +145,17 @@ void SoundThread::Service::close(quint64 id)
 {
     m_handles.erase(id);
     wish(id, [](Wish& w) { w.closed = true; });
+}
+
+void SoundThread::Service::prefetch(const QList<QUrl>& sources)
+{
+    QMetaObject::invokeMethod(
+        m_work.get(),
+        [this, sources] {
+            if (m_backend.prefetch)
+                m_backend.prefetch(sources);
+        },
+        Qt::QueuedConnection);
 }
 
 template <typename Change> void SoundThread::Service::wish(quint64 id, Change&& change)
@@ -318,7 +330,7 @@ bool SoundThread::shutdown(int waitMs)
     return false;
 }
 
-quint64 SoundThread::open(MediaSoundPlayer* handle, const QUrl& source)
+SoundThread::Service& SoundThread::service()
 {
     if (!running()) {
         static bool endsWithApplication = false;
@@ -327,7 +339,17 @@ quint64 SoundThread::open(MediaSoundPlayer* handle, const QUrl& source)
         const Backend& backend = installedBackend();
         running() = new Service(backend.createPlayer ? backend : SoundOutput::backend());
     }
-    return running()->open(handle, source);
+    return *running();
+}
+
+quint64 SoundThread::open(MediaSoundPlayer* handle, const QUrl& source)
+{
+    return service().open(handle, source);
+}
+
+void SoundThread::prefetch(const QList<QUrl>& sources)
+{
+    service().prefetch(sources);
 }
 
 void SoundThread::start(quint64 id)

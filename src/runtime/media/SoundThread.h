@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+#include <QList>
+
 class QUrl;
 
 namespace rt {
@@ -42,6 +44,8 @@ public:
         std::function<std::unique_ptr<SoundPlayer>()> createPlayer;
         // As the thread ends, after its players are gone; may be empty.
         std::function<void()> release;
+        // Decodes these files ahead of need, so their players load at once; may be empty.
+        std::function<void(const QList<QUrl>&)> prefetch;
     };
 
     static constexpr int kShutdownWaitMs = 1000;
@@ -60,12 +64,15 @@ private:
     friend class MediaSoundPlayer;
     class Service;
     static Service*& running();
+    // The running service; the first call starts it.
+    static Service& service();
 
     // For MediaSoundPlayer, on the main thread; an id of 0 is no player.
     static quint64 open(MediaSoundPlayer* handle, const QUrl& source);
     static void start(quint64 id);
     static void stop(quint64 id);
     static void close(quint64 id);
+    static void prefetch(const QList<QUrl>& sources);
 };
 
 } // namespace rt

@@ -81,6 +81,10 @@ TEST_F(SoundFactoryTest, StartingASoundStopsTheOneThatPlays)
     SoundFactory::playSound(QStringLiteral("dindin"));
     player("dindin.mp3")->completeLoad();
     SoundFactory::playSound(QStringLiteral("yf_over"));
+    // Stopped as soon as asked, before the new sound is even made: its loading must
+    // not hold the stop up.
+    EXPECT_EQ(player("yf_over.mp3")->playingWhenMade, 0);
+    EXPECT_FALSE(player("dindin.mp3")->playing);
     player("yf_over.mp3")->completeLoad();
     EXPECT_FALSE(player("dindin.mp3")->playing);
     EXPECT_TRUE(player("yf_over.mp3")->playing);
@@ -170,14 +174,35 @@ TEST_F(SoundFactoryTest, DelayedPlayGoesThroughTheClock)
     EXPECT_EQ(player("sound/zh/dindin.mp3")->starts, 1);
 }
 
+// The first sound made in a language has every table sound of it decoded ahead,
+// once per language, so that no first play waits for its file.
+TEST_F(SoundFactoryTest, TheFirstSoundOfALanguageHasEveryTableSoundOfItDecodedAhead)
+{
+    const auto files = [](const QString& lang) {
+        QList<QUrl> urls;
+        for (const QString& name : SoundFactory::tableSounds())
+            urls << QUrl(QStringLiteral("qrc:/sound/%1/%2.mp3").arg(lang, name));
+        return urls;
+    };
+    EXPECT_EQ(SoundFactory::tableSounds().size(), 27);
+    SoundFactory::playSound(QStringLiteral("dindin"));
+    SoundFactory::playSound(QStringLiteral("yf_over"));
+    SoundFactory::getSound(QStringLiteral("zh"), QStringLiteral("w1"));
+    EXPECT_EQ(backend.prefetched(), std::vector<QList<QUrl>>{files("zh")});
+    SoundFactory::soundlang = QStringLiteral("en");
+    SoundFactory::playSound(QStringLiteral("dindin"));
+    SoundFactory::playSound(QStringLiteral("w1"));
+    EXPECT_EQ(backend.prefetched(), (std::vector<QList<QUrl>>{files("zh"), files("en")}));
+    SoundFactory::soundOn = false;
+    SoundFactory::soundlang = QStringLiteral("zh");
+    SoundFactory::playSound(QStringLiteral("w2"));
+    EXPECT_EQ(backend.prefetched().size(), 2u) << "sound off makes nothing";
+}
+
 // Every name the table plays exists in both folders.
 TEST_F(SoundFactoryTest, EveryTableSoundLoadsInBothLanguages)
 {
-    QStringList names = {QStringLiteral("button"), QStringLiteral("dindin"), QStringLiteral("yf_over"),
-                         QStringLiteral("can_yf"), QStringLiteral("w1"),     QStringLiteral("w2"),
-                         QStringLiteral("w3")};
-    for (int n = 0; n <= 9; ++n)
-        names << QStringLiteral("p_%1").arg(n) << QStringLiteral("b_%1").arg(n);
+    const QStringList names = SoundFactory::tableSounds();
     LogCapture log;
     for (const char* lang : {"zh", "en"}) {
         for (const QString& name : names)

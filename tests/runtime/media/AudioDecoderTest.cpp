@@ -3,7 +3,7 @@
 // sound languages; what is not an MP3 sound, or is too large, is refused with a
 // reason; a missing module is a reason too, never a crash.
 
-#include "support/TableSounds.h"
+#include "sound/SoundFactory.h"
 
 #include "runtime/media/AudioDecoder.h"
 
@@ -87,7 +87,7 @@ TEST(AudioDecoderTest, EveryTableSoundIsCompiledInAndAudibleInBothLanguages)
     constexpr double kMaxSeconds = 4.0;
     int files = 0;
     for (const char* lang : {"zh", "en"}) {
-        for (const QString& name : tableSoundNames()) {
+        for (const QString& name : SoundFactory::tableSounds()) {
             const QString path = QStringLiteral("/sound/%1/%2.mp3").arg(QString::fromLatin1(lang), name);
             SCOPED_TRACE(path.toStdString());
             QString error;

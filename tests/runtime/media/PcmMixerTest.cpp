@@ -2,7 +2,7 @@
 // the sounds that play, held to the sample range, continued exactly from one
 // request to the next; a restart begins again and only the latest start reports
 // its end; a stopped sound is gone at once; a sound the audio system could not
-// take in time (it stalled) is dropped, not played late.
+// take in time (it stalled) is dropped, and one under way ends, not played late.
 
 #include "runtime/media/PcmMixer.h"
 
@@ -93,13 +93,61 @@ TEST_F(PcmMixerTest, ASoundTheAudioSystemDidNotTakeInTimeIsDroppedNotPlayedLate)
         EXPECT_EQ(mix(2), c.heard);
         if (c.heard.front() == 0) {
             EXPECT_EQ(ended, (std::vector<std::pair<quint64, quint64>>{{3, start}})) << "dropped is ended";
-        } else {
-            // Once it plays, a stall in the middle does not drop the rest.
-            now += 10 * PcmMixer::kStaleMs * kMs;
-            EXPECT_EQ(mix(2), (std::vector<qint16>{5, 0}));
         }
         mixer.stop(3);
     }
+}
+
+TEST_F(PcmMixerTest, ASoundUnderWayEndsWhenTheAudioSystemTookNoSamplesForTooLong)
+{
+    const struct
+    {
+        const char* name;
+        qint64 gap; // between two requests
+        std::vector<qint16> next;
+        bool underWayEnded;
+    } cases[] = {
+        {"requests keep coming", 10 * kMs, {12, 5}, false},
+        {"a pause just short of stale", PcmMixer::kStaleMs * kMs, {12, 5}, false},
+        {"the audio system stalled", PcmMixer::kStaleMs * kMs + 1, {7, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended.clear();
+        const quint64 underWay = mixer.start(3, samples({5, 5, 5, 5, 5, 5}));
+        EXPECT_EQ(mix(2), (std::vector<qint16>{5, 5}));
+        now += c.gap;
+        // A sound started during the pause has its own time, and begins.
+        const quint64 fresh = mixer.start(4, samples({7}));
+        EXPECT_EQ(mix(2), c.next);
+        std::vector<std::pair<quint64, quint64>> expected{{4, fresh}};
+        if (c.underWayEnded)
+            expected.insert(expected.begin(), {3, underWay});
+        EXPECT_EQ(ended, expected) << "the rest is not played late, and is reported ended";
+        mixer.stop(3);
+        EXPECT_EQ(mixer.playing(), 0);
+    }
+}
+
+TEST_F(PcmMixerTest, SilenceIsTimedFromTheEndOfTheLastSound)
+{
+    now += 40 * kMs;
+    EXPECT_EQ(mixer.silentNs(), 40 * kMs) << "silent since it was made";
+    mixer.start(1, samples({1, 1, 1}));
+    mixer.start(2, samples({1}));
+    now += 5 * kMs;
+    EXPECT_EQ(mixer.silentNs(), 0);
+    mix(2);
+    EXPECT_EQ(mixer.silentNs(), 0) << "one sound still plays";
+    mix(2);
+    now += 7 * kMs;
+    EXPECT_EQ(mixer.silentNs(), 7 * kMs) << "from the request that played the last sound out";
+    mixer.start(1, samples({1, 1, 1}));
+    EXPECT_EQ(mixer.silentNs(), 0);
+    now += 3 * kMs;
+    mixer.stop(1);
+    now += 2 * kMs;
+    EXPECT_EQ(mixer.silentNs(), 2 * kMs) << "from the stop";
 }
 
 TEST_F(PcmMixerTest, TheFirstSampleOfEachStartIsReportedWithItsWait)

@@ -55,10 +55,12 @@ private:
 
 SoundRecorder::SoundRecorder(bool audible)
 {
-    rt::SoundPlayer::setFactory([this, audible]() -> std::unique_ptr<rt::SoundPlayer> {
-        return std::make_unique<RecordingPlayer>(*this, audible ? std::make_unique<rt::MediaSoundPlayer>()
-                                                                : std::unique_ptr<rt::SoundPlayer>());
-    });
+    rt::SoundPlayer::setFactory(
+        [this, audible]() -> std::unique_ptr<rt::SoundPlayer> {
+            return std::make_unique<RecordingPlayer>(*this, audible ? std::make_unique<rt::MediaSoundPlayer>()
+                                                                    : std::unique_ptr<rt::SoundPlayer>());
+        },
+        audible ? rt::SoundPlayer::Prefetch(&rt::MediaSoundPlayer::prefetch) : rt::SoundPlayer::Prefetch());
 }
 
 SoundRecorder::~SoundRecorder()
