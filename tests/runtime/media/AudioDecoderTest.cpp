@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -56,26 +57,60 @@ TEST(AudioDecoderTest, ACompiledInSoundBecomesItsWholeAudibleSamples)
     }
 }
 
+double levelDb(const qint16* samples, size_t count)
+{
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += double(samples[i]) * samples[i];
+    return 10 * std::log10(sum / double(count) / (32768.0 * 32768.0) + 1e-20);
+}
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
 // MP3 frames carry their own rate and channels, so one file may change them midway:
-// every part is converted from what it is, none read as the part before it.
-TEST(AudioDecoderTest, AFileThatChangesItsRateAndChannelsMidwayKeepsEveryPartsLength)
+// every part is converted from what it is, none read as the part before it, whether
+// the rate changes, the channels or both.
+TEST(AudioDecoderTest, AFileThatChangesItsRateOrChannelsMidwayKeepsEveryPart)
 {
     rt::AudioDecoder* d = decoder();
     ASSERT_NE(d, nullptr);
-    QFile stereo(QStringLiteral(TAVRINO_SOURCE_DIR "/tests/fixtures/tone-44k-stereo.mp3"));
-    ASSERT_TRUE(stereo.open(QIODevice::ReadOnly));
-    const QByteArray first = stereo.readAll();                                  // 44.1 kHz, two channels
-    const QByteArray second = resource(QStringLiteral("/sound/zh/dindin.mp3")); // 22.05 kHz, one
-    QString error;
-    const size_t firstAlone = d->decode(first, &error).size();
-    const size_t secondAlone = d->decode(second, &error).size();
-    ASSERT_GT(firstAlone, 0u);
-    ASSERT_GT(secondAlone, 0u);
-    const std::vector<qint16> both = d->decode(first + second, &error);
-    // The joint adds at most the second file's header frame and padding, a tenth of a
-    // second or so; a part read at the other part's rate would be half or twice as long.
-    EXPECT_NEAR(double(both.size()), double(firstAlone + secondAlone), rt::AudioDecoder::kSampleRate * 0.15)
-        << error.toStdString();
+    const QByteArray first = fixture("tone-44k-stereo.mp3"); // each fixture a steady tone
+    const struct
+    {
+        const char* name;
+        QByteArray second;
+    } cases[] = {
+        {"rate and channels", fixture("tone-22k-mono.mp3")},
+        {"rate only", fixture("tone-22k-stereo.mp3")},
+        {"channels only", fixture("tone-44k-mono.mp3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const size_t firstAlone = d->decode(first, &error).size();
+        const size_t secondAlone = d->decode(c.second, &error).size();
+        ASSERT_GT(firstAlone, 0u);
+        ASSERT_GT(secondAlone, 0u);
+        const std::vector<qint16> both = d->decode(first + c.second, &error);
+        // The joint adds at most the second file's header frame and padding, a tenth of
+        // a second or so; a part read at the other part's rate would be half or twice as
+        // long.
+        EXPECT_NEAR(double(both.size()), double(firstAlone + secondAlone),
+                    rt::AudioDecoder::kSampleRate * 0.15)
+            << error.toStdString();
+        // A part read with the other part's channels keeps its length but not its sound:
+        // the second part's end, where the joint no longer matters, is as loud as alone.
+        const std::vector<qint16> second = d->decode(c.second, &error);
+        const size_t tail = secondAlone / 2;
+        ASSERT_GE(both.size(), tail);
+        EXPECT_NEAR(levelDb(both.data() + both.size() - tail, tail),
+                    levelDb(second.data() + second.size() - tail, tail), 1.0);
+    }
 }
 
 TEST(AudioDecoderTest, EveryTableSoundIsCompiledInAndAudibleInBothLanguages)
