@@ -16,6 +16,7 @@
 #include "runtime/ui/ViewNavigator.h"
 
 #include "support/EventRecorder.h"
+#include "support/QtWarnings.h"
 
 #include <QGraphicsView>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,55 @@ TEST_F(AppDriverTest, TypeFocusesTheFieldByTappingAndTypes)
     answer = run(R"({"cmd":"type","name":"name_txt","text":"bob","replace":true})");
     EXPECT_EQ(view->name->text(), "bob");
     EXPECT_EQ(answer["text"].toString(), "bob");
+}
+
+TEST_F(AppDriverTest, TypeIntoAnInactiveWindowActivatesItFirst)
+{
+    // As with no window manager, where nothing else makes the window active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(stage.view().isActiveWindow());
+
+    const QJsonObject answer = run(R"({"cmd":"type","name":"name_txt","text":"demo001"})");
+    EXPECT_TRUE(answer["ok"].toBool()) << answer["error"].toString().toStdString();
+    EXPECT_EQ(view->name->text(), QStringLiteral("demo001"));
+    EXPECT_TRUE(stage.view().isActiveWindow());
+}
+
+TEST_F(AppDriverTest, AWindowThatStaysInactiveFailsTheTypeAndLaterLinesAreAnswered)
+{
+    const QtWarnings warnings; // Qt warns of the refused activation
+    stage.view().setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    stage.view().show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    QString error;
+    ASSERT_TRUE(driver->listen(0, &error)) << error.toStdString();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, driver->port());
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write("{\"cmd\":\"type\",\"name\":\"name_txt\",\"text\":\"a\"}\n");
+    // Arrives while the driver still waits for the activation.
+    constexpr int kWhileWaitingMs = 300;
+    QTimer::singleShot(kWhileWaitingMs, &client, [&client] { client.write("{\"cmd\":\"state\"}\n"); });
+    QList<QJsonObject> answers;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (client.canReadLine())
+                answers << QJsonDocument::fromJson(client.readLine()).object();
+            return answers.size() >= 2;
+        },
+        5000))
+        << answers.size() << " answers";
+    EXPECT_TRUE(answers[0]["error"].toString().contains("did not take the focus"))
+        << answers[0]["error"].toString().toStdString();
+    EXPECT_TRUE(answers[1].contains("items"));
+    EXPECT_TRUE(view->name->text().isEmpty());
 }
 
 TEST_F(AppDriverTest, RequestsForMissingOrHiddenItemsAreRefused)

@@ -25,8 +25,13 @@ bool DrivenApp::start(const Options& options, QString* error)
     // A private store and no user settings file.
     env.insert("XDG_DATA_HOME", m_home.filePath("data"));
     env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-    if (!env.contains("QT_QPA_PLATFORM"))
+    if (!options.display.isEmpty()) {
+        env.insert("DISPLAY", options.display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("WAYLAND_DISPLAY");
+    } else if (!env.contains("QT_QPA_PLATFORM")) {
         env.insert("QT_QPA_PLATFORM", "offscreen");
+    }
     m_process.setProcessEnvironment(env);
     QStringList args{"app",
                      "--control",
@@ -45,6 +50,8 @@ bool DrivenApp::start(const Options& options, QString* error)
         args << "--no-touchscreen";
     if (!options.streamingVideo)
         args << "--no-streaming-video";
+    if (!options.display.isEmpty())
+        args << "--window";
     args << options.extra;
     m_process.start(QStringLiteral(TAVRINO_PROBE_BIN), args);
     if (!m_process.waitForStarted(10000))

@@ -40,6 +40,8 @@ public:
         enum class Touchscreen { Claimed, Denied, AsDevice };
         Touchscreen touchscreen = Touchscreen::Claimed;
         bool streamingVideo = true;
+        // An X display (":N") to show the window on (--window); empty: headless.
+        QString display;
     };
 
     DrivenApp();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -25,9 +26,14 @@
 #include <QPainter>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
+
+// How long `type` waits for its window to become the active one: a round trip to the
+// windowing system when nothing stands in the way.
+constexpr int kActivationWaitMs = 1000;
 
 QJsonObject errorAnswer(const QString& reason)
 {
@@ -132,14 +138,18 @@ void AppDriver::onConnection()
 void AppDriver::onReadyRead(QTcpSocket* socket)
 {
     const QPointer<QTcpSocket> guard(socket);
-    const QList<DriverLineBuffer::Line> lines = m_buffers[socket].append(socket->readAll());
-    for (const DriverLineBuffer::Line& line : lines) {
-        if (!guard)
-            return;
-        socket->write(line.overflow ? DriverProtocol::error(QStringLiteral("line too long"))
-                                    : handleLine(line.text));
-        socket->flush();
-    }
+    // A request that waits runs the event loop, and lines that arrive meanwhile raise no
+    // second readyRead: read until nothing is left.
+    do {
+        const QList<DriverLineBuffer::Line> lines = m_buffers[socket].append(socket->readAll());
+        for (const DriverLineBuffer::Line& line : lines) {
+            if (!guard)
+                return;
+            socket->write(line.overflow ? DriverProtocol::error(QStringLiteral("line too long"))
+                                        : handleLine(line.text));
+            socket->flush();
+        }
+    } while (guard && socket->bytesAvailable() > 0);
 }
 
 QByteArray AppDriver::handleLine(const QByteArray& line)
@@ -275,6 +285,25 @@ QJsonValue AppDriver::hitAt(QPointF scenePos) const
     return object ? QJsonValue(SceneWalk::className(*object)) : QJsonValue(QJsonValue::Null);
 }
 
+void AppDriver::activateWindow()
+{
+    QWidget* window = m_target.stage->view().window();
+    if (window->isActiveWindow())
+        return;
+    // A real press makes the windowing system activate the window; ours go straight to the
+    // view and do not, and with no window manager nothing else ever does. In an inactive
+    // window the scene holds a tapped field's focus back, so the keys would go nowhere.
+    QEventLoop wait;
+    connect(qApp, &QGuiApplication::focusWindowChanged, &wait, [&wait, window] {
+        if (window->isActiveWindow())
+            wait.quit();
+    });
+    QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
+    window->activateWindow();
+    if (!window->isActiveWindow())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void AppDriver::mouse(QEvent::Type type, QPointF scenePos, Qt::MouseButtons buttons)
 {
     QGraphicsView& view = m_target.stage->view();
@@ -353,6 +382,7 @@ QJsonObject AppDriver::type(const DriverCommand& command)
     const auto at = tapPoint(*item, &error);
     if (!at)
         return error;
+    activateWindow(); // if it stays inactive, the field's focus below says so
     mouse(QEvent::MouseButtonPress, *at, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, *at, Qt::NoButton);
     if (auto* input = qobject_cast<rt::TextInput*>(item); input && !input->hasInputFocus())

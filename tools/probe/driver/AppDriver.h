@@ -67,6 +67,9 @@ private:
     QGraphicsObject* resolve(const DriverCommand& command, QJsonObject* error) const;
     // Where a tap on item lands: the middle of its part on the stage.
     std::optional<QPointF> tapPoint(const QGraphicsObject& item, QJsonObject* error) const;
+    // Makes the window the active one, as a real press would, waiting a short while for the
+    // windowing system to do it.
+    void activateWindow();
     void mouse(QEvent::Type type, QPointF scenePos, Qt::MouseButtons buttons);
     void sendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
     // The path of names down to the topmost item at a scene point (its class when unnamed).
