@@ -31,15 +31,15 @@ public:
     QStringList lines;
 };
 
-// The lines a written log stands for: each "(last line repeated N more times)" or
-// "(last P lines repeated N more times)" replaced by the N repetitions of the P lines
-// above it that it counts.
-inline QList<QByteArray> expandedLog(const QByteArray& log)
+// Appends to lines the lines that bytes, written after them, stand for: each
+// "(last line repeated N more times)" or "(last P lines repeated N more times)" replaced
+// by the N repetitions of the P lines above it that it counts, which may be in lines.
+// A log read one write at a time thus shows what was out after each write.
+inline void expandLogInto(QList<QByteArray>& lines, const QByteArray& bytes)
 {
     static const QRegularExpression kCount(
         QStringLiteral(R"(^\(last (?:line|(\d+) lines) repeated (\d+) more times?\)$)"));
-    QList<QByteArray> lines;
-    QList<QByteArray> written = log.split('\n');
+    QList<QByteArray> written = bytes.split('\n');
     if (!written.isEmpty() && written.last().isEmpty())
         written.removeLast();
     for (const QByteArray& l : written) {
@@ -54,6 +54,13 @@ inline QList<QByteArray> expandedLog(const QByteArray& log)
         for (qint64 n = count.captured(2).toLongLong(); n > 0; --n)
             lines << cycle;
     }
+}
+
+// The lines a written log stands for, its counts expanded (expandLogInto).
+inline QList<QByteArray> expandedLog(const QByteArray& log)
+{
+    QList<QByteArray> lines;
+    expandLogInto(lines, log);
     return lines;
 }
 

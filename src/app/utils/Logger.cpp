@@ -7,11 +7,21 @@
 
 #include <QMetaProperty>
 
+#include <mutex>
+
 namespace {
-Logger::Sink& sink()
+// The sink and its lock: lines come from any thread while a test replaces the sink.
+struct SinkSlot
 {
-    static Logger::Sink s;
-    return s;
+    // Recursive: a sink that logs comes back in on its own thread.
+    std::recursive_mutex mutex;
+    Logger::Sink sink;
+};
+
+SinkSlot& sinkSlot()
+{
+    static SinkSlot slot;
+    return slot;
 }
 
 QString valueText(const QVariant& value);
@@ -82,9 +92,13 @@ void Logger::print(const QString& levelName, const QString& message, double leve
         line += QStringLiteral("-{") + QString::fromUtf8(className) + QLatin1Char('}');
     if (!show_in_console)
         return;
-    if (sink()) {
-        sink()(line);
-        return;
+    {
+        SinkSlot& slot = sinkSlot();
+        const std::lock_guard lock(slot.mutex);
+        if (slot.sink) {
+            slot.sink(line);
+            return;
+        }
     }
     // An error goes out at once: it may be the last line before the process ends.
     output().write(line, levelNumber >= LEVEL_ERROR);
@@ -97,7 +111,9 @@ QString Logger::toStr(const QVariant& value)
 
 void Logger::setSink(Sink s)
 {
-    sink() = std::move(s);
+    SinkSlot& slot = sinkSlot();
+    const std::lock_guard lock(slot.mutex);
+    slot.sink = std::move(s);
 }
 
 LoggerOutput& Logger::output()

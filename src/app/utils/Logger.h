@@ -5,7 +5,8 @@
 // message is always one line, whatever text from outside it holds. A class that logs
 // as itself passes its own constant, e.g. ConfigLoader::CLASS_NAME. Lines go
 // through a buffered output to stderr (LoggerOutput), or to the sink installed
-// by tests.
+// by tests. Any thread may log (the error guard in the application's event
+// delivery runs on every Qt thread); an error line is out when its call returns.
 //
 // A message built from values is passed as a function that makes it: it runs
 // only when the line is written, so a line below the level costs no formatting.
@@ -77,7 +78,8 @@ public:
 
     using Sink = std::function<void(const QString& line)>;
     // Replaces where lines go, each at once and unbuffered; an empty sink restores
-    // the buffered output.
+    // the buffered output. The sink is called under a lock, one line at a time, on
+    // the thread that logs.
     static void setSink(Sink sink);
     // The buffered output (its target can be replaced for tests).
     static LoggerOutput& output();

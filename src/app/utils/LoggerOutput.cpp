@@ -21,6 +21,7 @@ LoggerOutput::~LoggerOutput()
 
 void LoggerOutput::write(const QString& line, bool urgent)
 {
+    const std::lock_guard lock(m_mutex);
     take(line);
     if (urgent)
         flush();
@@ -31,9 +32,11 @@ void LoggerOutput::write(const QString& line, bool urgent)
 
 void LoggerOutput::flush()
 {
-    if (m_flushTask) {
+    const std::lock_guard lock(m_mutex);
+    // The interval's timer belongs to the loop's thread. Elsewhere it stays due and
+    // then finds less to write, or nothing.
+    if (m_flushTask && onLoopThread())
         m_clock->cancel(std::exchange(m_flushTask, 0));
-    }
     if (m_cycle)
         endRun(true);
     writeBuffer();
@@ -41,6 +44,7 @@ void LoggerOutput::flush()
 
 void LoggerOutput::setTarget(Target target)
 {
+    const std::lock_guard lock(m_mutex);
     flush();
     m_target = std::move(target);
 }
@@ -142,14 +146,20 @@ void LoggerOutput::endRun(bool count)
 
 bool LoggerOutput::scheduleFlush()
 {
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
+    if (!onLoopThread())
         return false;
     if (!m_flushTask) {
         m_flushTask = m_clock->schedule(kFlushIntervalMs, nullptr, [this] {
+            const std::lock_guard lock(m_mutex);
             m_flushTask = 0;
             flush();
         });
     }
     return true;
+}
+
+bool LoggerOutput::onLoopThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }

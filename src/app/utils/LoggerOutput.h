@@ -3,8 +3,11 @@
 // first line, as soon as it holds kFlushBytes, after an urgent (error) line and
 // at exit. A flood of lines then costs one write per interval instead of a write
 // and a flush per line, and never holds up the event loop; every line is kept,
-// in order. Main thread; a line written from another thread, or while there is
-// no application object to run the interval, is written through at once.
+// in order. Any thread may write: the interval runs on the main thread, and a line
+// written from another thread, or while there is no application object to run the
+// interval, is written through at once. One lock covers the lines taken and the
+// calls of the target, so the target gets whole lines in the order they were taken,
+// and an urgent line is out when its call returns, whatever thread made it.
 //
 // A run of a short cycle of lines (one line repeated, or up to kMaxCycle lines
 // in turn) is written once, then counted, not written: the count goes out as
@@ -30,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QString;
 
@@ -43,7 +47,9 @@ public:
     // is compared with at most this many recent ones.
     static constexpr int kMaxCycle = 64;
 
-    // Receives whole buffers of lines; the default writes them to stderr.
+    // Receives whole buffers of lines; the default writes them to stderr. It is called
+    // under the output's lock, one buffer at a time: it may log on its own thread, but
+    // must not wait for another thread that logs.
     using Target = std::function<void(QByteArrayView bytes)>;
 
     // clock paces the interval. By default a real-time clock of the output's own,
@@ -81,7 +87,13 @@ private:
     void endRun(bool count);
     // Schedules the interval's flush unless one is due; false when it cannot run here.
     bool scheduleFlush();
+    // On the thread of the application's event loop, the one that runs the interval
+    // and may touch its task; false while there is no application object.
+    static bool onLoopThread();
 
+    // Guards all below, and the calls of the target. Recursive: a target that logs
+    // comes back in on its own thread.
+    std::recursive_mutex m_mutex;
     std::unique_ptr<rt::Clock> m_ownClock;
     rt::Clock* m_clock;
     rt::Clock::TaskId m_flushTask = 0;

@@ -6,13 +6,20 @@
 #include "support/LogCapture.h"
 #include "vos/Stake.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <latch>
+#include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -129,6 +136,94 @@ TEST(Logger, TextFromOutsideStaysInsideItsLine)
     EXPECT_FALSE(written.contains('\x1b'));
 }
 
+// Runs write(writer) on `threads` other threads, writers 0 to threads - 1, and on this
+// (the main) thread as writer `threads`, all started at once; returns when all are done.
+void writeAtOnce(int threads, const std::function<void(int writer)>& write)
+{
+    std::latch start(threads + 1);
+    const auto run = [&](int writer) {
+        start.arrive_and_wait();
+        write(writer);
+    };
+    std::vector<std::jthread> others;
+    for (int w = 0; w < threads; ++w)
+        others.emplace_back(run, w);
+    run(threads);
+}
+
+// The sound thread reports an error while the main thread logs and a test swaps the
+// sink: every line reaches the sink or the output exactly once, whole, in its
+// writer's order in each.
+TEST(Logger, LinesFromSeveralThreadsAtOnceReachTheSinkOrTheOutputOnce)
+{
+    constexpr int kThreads = 6;
+    constexpr int kLinesPerWriter = 2000;
+    constexpr int kSinkSwapEvery = 50;
+    constexpr int kErrorOneIn = 10;
+    QList<QByteArray> sunk;
+    QByteArray written;
+    Logger::output().setTarget([&written](QByteArrayView bytes) { written += bytes; });
+    // Each line is unique ("w#i"), so none is counted and each is told apart.
+    std::vector<QList<QByteArray>> given(kThreads + 1);
+    writeAtOnce(kThreads, [&](int writer) {
+        for (int i = 0; i < kLinesPerWriter; ++i) {
+            const QString message = QString::number(writer) + QLatin1Char('#') + QString::number(i);
+            if (i % kErrorOneIn == 0)
+                Logger::error(message);
+            else
+                Logger::debug(message);
+            given[size_t(writer)] << (i % kErrorOneIn == 0 ? "[error]-[" : "[debug]-[") + message.toUtf8() +
+                                         ']';
+            if (writer == kThreads && i % kSinkSwapEvery == 0) {
+                if (i % (2 * kSinkSwapEvery) == 0)
+                    Logger::setSink([&sunk](const QString& line) { sunk << line.toUtf8(); });
+                else
+                    Logger::setSink({});
+            }
+        }
+    });
+    Logger::setSink({});
+    Logger::flush();
+    Logger::output().setTarget({});
+
+    QHash<QByteArray, std::pair<int, int>> lineOf; // line -> (writer, index)
+    for (int w = 0; w <= kThreads; ++w) {
+        for (int i = 0; i < kLinesPerWriter; ++i)
+            lineOf.insert(given[size_t(w)][i], {w, i});
+    }
+    const std::pair<const char*, QList<QByteArray>> places[] = {{"sink", sunk},
+                                                                {"output", expandedLog(written)}};
+    QHash<QByteArray, int> seen;
+    for (const auto& [place, lines] : places) {
+        SCOPED_TRACE(place);
+        std::vector<int> last(kThreads + 1, -1);
+        int outOfOrder = 0;
+        for (const QByteArray& line : lines) {
+            ++seen[line];
+            const auto it = lineOf.constFind(line);
+            if (it == lineOf.cend())
+                continue; // counted below as a line never given
+            const auto& [writer, index] = *it;
+            outOfOrder += index <= last[size_t(writer)];
+            last[size_t(writer)] = index;
+        }
+        EXPECT_EQ(outOfOrder, 0);
+    }
+    EXPECT_FALSE(sunk.isEmpty());
+    EXPECT_FALSE(written.isEmpty());
+    QList<QByteArray> wrong; // lost, doubled or torn
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (it.value() != 1 || !lineOf.contains(it.key()))
+            wrong << it.key() + " x" + QByteArray::number(it.value());
+    }
+    for (auto it = lineOf.cbegin(); it != lineOf.cend(); ++it) {
+        if (!seen.contains(it.key()))
+            wrong << it.key() + " x0";
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lines, first "
+                                 << wrong.mid(0, 5).join(", ").toStdString();
+}
+
 TEST(Logger, OneSharedInstance)
 {
     EXPECT_EQ(&Logger::getInstance(), &Logger::getInstance());
@@ -185,6 +280,32 @@ TEST(LoggerDeathTest, AnAbortRightAfterAnErrorLineLosesNoLineBeforeIt)
     GTEST_FLAG_SET(death_test_style, style);
 }
 
+// A manual clock that counts the calls made off the main thread: the interval's
+// timer belongs to the main thread's loop (a Qt timer cannot even be stopped from another).
+class LoopThreadClock : public rt::ManualClock
+{
+public:
+    TaskId schedule(qint64 delayMs, QObject* context, Callback callback) override
+    {
+        countOffThread();
+        return ManualClock::schedule(delayMs, context, std::move(callback));
+    }
+    void cancel(TaskId id) override
+    {
+        countOffThread();
+        ManualClock::cancel(id);
+    }
+
+    std::atomic<int> offThreadCalls = 0;
+
+private:
+    void countOffThread()
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            ++offThreadCalls;
+    }
+};
+
 class LoggerOutputTest : public ::testing::Test
 {
 protected:
@@ -196,7 +317,7 @@ protected:
         writes.clear();
         output->setTarget([this](QByteArrayView bytes) { writes.append(bytes.toByteArray()); });
     }
-    rt::ManualClock clock;
+    LoopThreadClock clock;
     std::unique_ptr<LoggerOutput> output;
     QList<QByteArray> writes;
 };
@@ -438,6 +559,100 @@ TEST_F(LoggerOutputTest, AFloodOfOneLineGrowsTheLogByTheIntervalNotByTheLine)
     EXPECT_LE(log.size(), flushes * (line.size() + 64)) << log.toStdString();
 
     EXPECT_EQ(loggedTimes(log, line.toUtf8()), kLinesPerMs * kMs) << "every line is accounted for";
+}
+
+// Several threads, the main one among them, write random lines from a few texts
+// each at once, some urgent, while the interval comes and goes: read back one write
+// at a time, each writer's lines are there once each, whole and in its order, and an
+// urgent line was out, with every line its writer gave before it, when its call returned.
+TEST_F(LoggerOutputTest, SeveralThreadsWritingAtOnceLoseDoubleAndTearNoLine)
+{
+    constexpr int kThreads = 6;
+    constexpr int kLinesPerWriter = 2000;
+    constexpr int kRuns = 5;
+    constexpr int kUrgentOneIn = 40;
+    constexpr int kIntervalEvery = 100; // lines of the main thread
+    // Few texts: the lines of one writer, and of several, repeat in short cycles.
+    const QByteArray texts[] = {"Ping response", QStringLiteral("收到数据:12").toUtf8(),
+                                "unknown command 77"};
+    struct Writer
+    {
+        QList<QByteArray> given;
+        // After each urgent line: how many lines it had given, how many writes were out.
+        QList<std::pair<qsizetype, qsizetype>> urgentOut;
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        restart();
+        std::mutex writtenMutex;
+        QList<QByteArray> written;
+        output->setTarget([&](QByteArrayView bytes) {
+            const std::lock_guard lock(writtenMutex);
+            written << bytes.toByteArray();
+        });
+        std::vector<Writer> writers(kThreads + 1);
+        writeAtOnce(kThreads, [&](int w) {
+            std::mt19937 random(std::mt19937::result_type(run * (kThreads + 1) + w));
+            std::uniform_int_distribution<int> pick(0, int(std::size(texts)) - 1);
+            std::uniform_int_distribution<int> urgentPick(0, kUrgentOneIn - 1);
+            Writer& writer = writers[size_t(w)];
+            for (int i = 0; i < kLinesPerWriter; ++i) {
+                const QByteArray line = QByteArray::number(w) + ' ' + texts[pick(random)];
+                const bool urgent = urgentPick(random) == 0;
+                output->write(QString::fromUtf8(line), urgent);
+                writer.given << line;
+                if (urgent) {
+                    const std::lock_guard lock(writtenMutex);
+                    writer.urgentOut.append({writer.given.size(), written.size()});
+                }
+                if (w == kThreads && i % kIntervalEvery == 0)
+                    clock.advance(LoggerOutput::kFlushIntervalMs);
+            }
+        });
+        output->flush();
+
+        // out[w][n]: how many of writer w's lines the first n writes hold.
+        std::vector<std::vector<qsizetype>> out(kThreads + 1, std::vector<qsizetype>{0});
+        QList<QByteArray> lines;
+        QList<QByteArray> wrong; // torn, doubled or out of order
+        bool counted = false;
+        for (const QByteArray& bytes : std::as_const(written)) {
+            counted = counted || bytes.contains("(last ");
+            if (!bytes.endsWith('\n'))
+                wrong << "a write ends inside a line: " + bytes.right(20);
+            const qsizetype before = lines.size();
+            expandLogInto(lines, bytes);
+            for (auto& counts : out)
+                counts.push_back(counts.back());
+            for (qsizetype i = before; i < lines.size(); ++i) {
+                bool ok = false;
+                const int w = lines[i].left(qMax(lines[i].indexOf(' '), 0)).toInt(&ok);
+                if (!ok || w < 0 || w > kThreads) {
+                    wrong << lines[i];
+                    continue;
+                }
+                qsizetype& count = out[size_t(w)].back();
+                if (lines[i] != writers[size_t(w)].given.value(count))
+                    wrong << lines[i] + " as line " + QByteArray::number(count) + " of its writer";
+                ++count;
+            }
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " lines, first "
+                                     << wrong.mid(0, 5).join(", ").toStdString();
+        EXPECT_TRUE(counted) << "repeated lines were counted, not only written";
+        for (int w = 0; w <= kThreads; ++w) {
+            SCOPED_TRACE(w);
+            const Writer& writer = writers[size_t(w)];
+            EXPECT_EQ(out[size_t(w)].back(), writer.given.size()) << "every line is out, none lost";
+            int late = 0;
+            for (const auto& [givenSoFar, writesOut] : writer.urgentOut)
+                late += out[size_t(w)][size_t(writesOut)] != givenSoFar;
+            EXPECT_EQ(late, 0) << "of " << writer.urgentOut.size() << " urgent lines";
+        }
+        EXPECT_EQ(clock.offThreadCalls, 0) << "the interval's timer is the main thread's";
+        if (HasFailure())
+            break;
+    }
 }
 
 TEST(Logger, ToStrRendersRecordFields)
