@@ -164,15 +164,19 @@ qsizetype HeardSounds::position(const Found& found, int rate, qint64 recordingSt
 
 double HeardSounds::levelDb(const QByteArray& s16, qsizetype from, qsizetype count)
 {
-    const auto* samples = reinterpret_cast<const qint16*>(s16.constData());
     const qsizetype end = std::min(from + count, s16.size() / 2);
     from = std::max<qsizetype>(from, 0);
+    return levelDb(reinterpret_cast<const qint16*>(s16.constData()) + from, end - from);
+}
+
+double HeardSounds::levelDb(const qint16* samples, qsizetype count)
+{
     double sum = 0;
-    for (qsizetype i = from; i < end; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         sum += double(samples[i]) * samples[i];
-    if (end <= from || sum == 0)
+    if (count <= 0 || sum == 0)
         return -200;
-    return 10 * std::log10(sum / double(end - from) / (32768.0 * 32768.0));
+    return 10 * std::log10(sum / double(count) / (32768.0 * 32768.0));
 }
 
 int HeardSounds::audibleMs(const QByteArray& s16, int rate)

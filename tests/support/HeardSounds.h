@@ -58,6 +58,7 @@ public:
     // The level of samples [from, from + count) of a recording, in dB of full scale
     // (-200 for digital silence or an empty range).
     static double levelDb(const QByteArray& s16, qsizetype from, qsizetype count);
+    static double levelDb(const qint16* samples, qsizetype count);
     // How long in all something is heard in a recording, by 10 ms slices above kAudibleDb.
     static constexpr double kAudibleDb = -45;
     static int audibleMs(const QByteArray& s16, int rate);

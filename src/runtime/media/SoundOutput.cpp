@@ -154,6 +154,9 @@ void SoundOutput::prefetch(const QList<QUrl>& sources)
 
 void SoundOutput::decodeAhead()
 {
+    // Nothing will be heard: a player still decodes its own file when it loads.
+    if (!m_failure.isEmpty())
+        m_ahead.clear();
     if (m_ahead.empty())
         return;
     const QUrl source = m_ahead.front();

@@ -3,6 +3,8 @@
 // sound languages; what is not an MP3 sound, or is too large, is refused with a
 // reason; a missing module is a reason too, never a crash.
 
+#include "support/HeardSounds.h"
+
 #include "sound/SoundFactory.h"
 
 #include "runtime/media/AudioDecoder.h"
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -57,14 +58,6 @@ TEST(AudioDecoderTest, ACompiledInSoundBecomesItsWholeAudibleSamples)
     }
 }
 
-double levelDb(const qint16* samples, size_t count)
-{
-    double sum = 0;
-    for (size_t i = 0; i < count; ++i)
-        sum += double(samples[i]) * samples[i];
-    return 10 * std::log10(sum / double(count) / (32768.0 * 32768.0) + 1e-20);
-}
-
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(TAVRINO_SOURCE_DIR "/tests/fixtures/") + QLatin1String(name));
@@ -106,10 +99,10 @@ TEST(AudioDecoderTest, AFileThatChangesItsRateOrChannelsMidwayKeepsEveryPart)
         // A part read with the other part's channels keeps its length but not its sound:
         // the second part's end, where the joint no longer matters, is as loud as alone.
         const std::vector<qint16> second = d->decode(c.second, &error);
-        const size_t tail = secondAlone / 2;
-        ASSERT_GE(both.size(), tail);
-        EXPECT_NEAR(levelDb(both.data() + both.size() - tail, tail),
-                    levelDb(second.data() + second.size() - tail, tail), 1.0);
+        const qsizetype tail = qsizetype(secondAlone / 2);
+        ASSERT_GE(qsizetype(both.size()), tail);
+        EXPECT_NEAR(HeardSounds::levelDb(both.data() + both.size() - tail, tail),
+                    HeardSounds::levelDb(second.data() + second.size() - tail, tail), 1.0);
     }
 }
 
